@@ -1,0 +1,26 @@
+// Numbers as the boxes show and read them, in the user's locale.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace steer {
+
+// A finite number written in the user's locale, with an optional sign, exponent and
+// surrounding blanks. Group separators, "inf", "nan" and values too large for a double
+// are not numbers here.
+std::optional<double> textToNumber(const QString& text);
+
+// The value with a fixed number of decimals ("0", "0.0", "0.00"), no digit grouping, and
+// no minus sign on a value that shows as zero.
+QString formatFixed(double value, int decimals);
+
+// The shortest text of at most 15 significant digits, no digit grouping.
+QString numberToText(double value);
+
+// The position of a scroll bar for a quantity: the nearest whole number, an exact half to
+// the even neighbour, and a quantity beyond the bar's range on the nearer end.
+int scrollPosition(double value, int minimum, int maximum);
+
+} // namespace steer

@@ -1,0 +1,148 @@
+#include "runtime.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace steer {
+
+TextBox::TextBox(const QString& name, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        short code = static_cast<short>(text.at(0).unicode());
+        emit KeyPress(code);
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Another window or a popup taking the focus is not leaving the box: the focus comes
+    // back here when this window is active again.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    emit LostFocus();
+}
+
+ScrollBar::ScrollBar(const QString& name, int minimum, int maximum, int largeStep, int storedValue,
+                     QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setObjectName(name);
+    setRange(minimum, maximum);
+    setPageStep(largeStep);
+    setValue(storedValue);
+    setFocusPolicy(Qt::StrongFocus);
+    setInvertedControls(false); // Left steps down, Right steps up
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::routeValueChange);
+    connect(this, &QAbstractSlider::sliderPressed, this, [this] { valueAtPress_ = value(); });
+    connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::endDrag);
+}
+
+void ScrollBar::routeValueChange()
+{
+    if (isSliderDown())
+        emit Scroll();
+    else
+        emit Change();
+}
+
+void ScrollBar::endDrag()
+{
+    // Releasing the thumb where the drag left it is one more change; a press and release
+    // that moved nothing is none.
+    if (value() != valueAtPress_)
+        emit Change();
+}
+
+OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this, &OptionButton::selectionChanged);
+    connect(this, &QAbstractButton::pressed, this, [this] { selectedAtPress_ = isChecked(); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (selectedAtPress_)
+            emit Click();
+    });
+}
+
+void OptionButton::selectionChanged(bool selected)
+{
+    // The group is one Tab stop, entered at the selected button.
+    setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+    if (selected)
+        emit Click();
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+QList<OptionButton*> OptionButton::group() const
+{
+    return parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: QRadioButton::keyPressEvent(event); return;
+    }
+    // Arrows move through the group in its order, wrapping, and select as they go.
+    const QList<OptionButton*> buttons = group();
+    const qsizetype n = buttons.size();
+    const qsizetype here = buttons.indexOf(this);
+    for (qsizetype i = 1; i < n; ++i) {
+        OptionButton* next = buttons.at(((here + step * i) % n + n) % n);
+        if (next->isEnabled() && next->isVisible()) {
+            next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            next->setChecked(true);
+            break;
+        }
+    }
+    event->accept();
+}
+
+Label::Label(const QString& name, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void useCalculatorStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void sendTab(QWidget* window)
+{
+    QWindow* handle = window->window()->windowHandle();
+    QObject* target = handle ? static_cast<QObject*>(handle) : window->window();
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
+
+} // namespace steer

@@ -1,0 +1,101 @@
+// The controls of the calculator's windows, each a Qt widget bent in one place to behave
+// as the handlers expect:
+//  - a text box reports losing the focus only when the focus passes to another control of
+//    the same window, and hands every typed character to its key handler first;
+//  - a scroll bar tells a change of its value apart from the steps of a thumb drag, takes
+//    the focus by Tab and click, and steps left for Left and right for Right;
+//  - the option buttons form one Tab stop, at the selected button, take a click anywhere
+//    in their rectangle, and raise their click again when the selected one is clicked;
+//  - a label keeps its clicks, so that only the window's bare background counts as a
+//    click on the window;
+//  - a Tab keystroke can be queued, to be delivered like a typed one.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace steer {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool Locked READ isLocked WRITE setLocked)
+
+public:
+    explicit TextBox(const QString& name, QWidget* parent);
+
+    bool isLocked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+
+signals:
+    // A character key typed while the box has the focus, before it takes effect. The
+    // handler may change the code; 0 swallows the key.
+    void KeyPress(short& KeyAscii);
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    // Range and stored value are given before anything can listen, so that building the
+    // window raises no change.
+    ScrollBar(const QString& name, int minimum, int maximum, int largeStep, int storedValue,
+              QWidget* parent);
+
+signals:
+    // The value changed: by an arrow, the track, the keyboard, the end of a drag, or code.
+    void Change();
+    // The thumb is being dragged and the value already holds its new place.
+    void Scroll();
+
+private:
+    void routeValueChange();
+    void endDrag();
+
+    int valueAtPress_ = 0;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    OptionButton(const QString& name, const QString& caption, QWidget* parent);
+
+signals:
+    // Raised once each time the button becomes selected, by the user or by code, and
+    // again when the user clicks it while it is already selected.
+    void Click();
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void selectionChanged(bool selected);
+    QList<OptionButton*> group() const;
+
+    bool selectedAtPress_ = false;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    Label(const QString& name, const QString& caption, QWidget* parent);
+};
+
+// The widget style the calculator is laid out for, the same on every desktop: a click in
+// a scroll bar's track steps by the large step.
+void useCalculatorStyle();
+
+// Queues one Tab keystroke to the window; it moves the focus when the event loop next
+// processes input, after the running handler has returned.
+void sendTab(QWidget* window);
+
+} // namespace steer
