@@ -1,0 +1,64 @@
+// A main window, shown and active, and the few gestures the entry tests are made of.
+#pragma once
+
+#include "fmgeo.h"
+#include "runtime.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include <memory>
+
+namespace steer {
+
+class EntryFixture {
+public:
+    void open()
+    {
+        useCalculatorStyle();
+        w = std::make_unique<fmGeo>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void close() { w.reset(); }
+
+    TextBox* box(const QString& name) const { return w->findChild<TextBox*>(name); }
+    ScrollBar* bar(const QString& name) const { return w->findChild<ScrollBar*>(name); }
+    OptionButton* option(const QString& name) const { return w->findChild<OptionButton*>(name); }
+    QWidget* control(const QString& name) const { return w->findChild<QWidget*>(name); }
+
+    // Clicks into the box, replaces its text by typing, and presses Enter; returns once
+    // the Tab that Enter queues has moved the focus on.
+    void type(const QString& name, const QString& text)
+    {
+        TextBox* b = box(name);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(b->hasFocus());
+        b->selectAll();
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
+        QTRY_VERIFY(!b->hasFocus());
+    }
+
+    // The centre of a part of a scroll bar (arrow, track, thumb) as the style draws it now.
+    static QPoint centreOf(QScrollBar* bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
+    }
+
+    std::unique_ptr<fmGeo> w;
+};
+
+} // namespace steer

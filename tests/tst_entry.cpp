@@ -1,0 +1,265 @@
+// Values entered through the real window: typed into boxes, set with the scroll bars, and
+// taken in by Enter, Tab, or a click on the window.
+#include "entryfixture.h"
+#include "numbers.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace steer;
+
+class TestEntry : public QObject, public EntryFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { open(); }
+    void cleanup() { close(); }
+
+    void typedValueSettles_data();
+    void typedValueSettles();
+    void leavingAnInchBoxRereadsItsText();
+    void leavingTheUnknownsLockedBoxChangesNothing();
+    void textThatIsNotANumberKeepsTheValues_data();
+    void textThatIsNotANumberKeepsTheValues();
+    void clickOnTheBackgroundTakesTheValueIn();
+    void clickOnALabelDoesNothing();
+    void anotherWindowTakingTheFocusIsNotLeavingTheBox();
+    void scrollBarArrowsTrackAndKeys();
+    void thumbDragUpdatesAtEveryStep();
+};
+
+void TestEntry::typedValueSettles_data()
+{
+    QTest::addColumn<QString>("unknown");  // option button selected first
+    QTest::addColumn<int>("diameterBar");  // where scDiameter is moved first, 0 for nowhere
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quantity"); // the quantity checked, and its expected value
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<QString>("checkBox"); // a box checked, and its expected text
+    QTest::addColumn<QString>("checkText");
+
+    // A fraction survives only where rounding leaves the bar where it stood.
+    QTest::newRow("640.4 keeps its fraction") << "opOffset" << 640 << "txmmDiameter" << "640.4"
+        << "Diameter" << 640.4 << 1e-9 << "txinDiameter" << "25.21";
+    QTest::newRow("640.4, offset") << "opOffset" << 640 << "txmmDiameter" << "640.4"
+        << "Offset" << 48.32 << 0.005 << "txmmDiameter" << "640";
+    QTest::newRow("640.6 ends as 641") << "opOffset" << 640 << "txmmDiameter" << "640.6"
+        << "Diameter" << 641.0 << 1e-6 << "txinDiameter" << "25.24";
+    QTest::newRow("640.6, offset") << "opOffset" << 640 << "txmmDiameter" << "640.6"
+        << "Offset" << 48.44 << 0.005 << "txmmDiameter" << "641";
+    QTest::newRow("4 in of trail ends as 102 mm") << "opOffset" << 0 << "txinTrail" << "4"
+        << "Trail" << 102.0 << 1e-6 << "txinTrail" << "4.02";
+    QTest::newRow("4 in of trail, offset") << "opOffset" << 0 << "txinTrail" << "4"
+        << "Offset" << 41.74 << 0.005 << "txmmTrail" << "102";
+    QTest::newRow("96.4 mm of trail stays") << "opOffset" << 0 << "txmmTrail" << "96.4"
+        << "Trail" << 96.4 << 1e-9 << "txinTrail" << "3.80";
+    QTest::newRow("96.4 mm of trail, offset") << "opOffset" << 0 << "txmmTrail" << "96.4"
+        << "Offset" << 46.813 << 0.0005 << "txinOffset" << "1.84";
+    QTest::newRow("97.3 moves two bars") << "opOffset" << 0 << "txmmTrail" << "97.3"
+        << "Trail" << 97.0 << 1e-6 << "txinTrail" << "3.82";
+    QTest::newRow("97.3, offset") << "opOffset" << 0 << "txmmTrail" << "97.3"
+        << "Offset" << 46.269 << 0.0005 << "txmmOffset" << "46";
+    QTest::newRow("97.3, offset in inches") << "opOffset" << 0 << "txmmTrail" << "97.3"
+        << "Offset" << 46.269 << 0.0005 << "txinOffset" << "1.82";
+    // Limits: a typed value is held first, and the check may move it further.
+    QTest::newRow("300 mm held at 400") << "opOffset" << 0 << "txmmDiameter" << "300"
+        << "Diameter" << 400.0 << 1e-6 << "txmmDiameter" << "400";
+    QTest::newRow("40 in held at 800") << "opOffset" << 0 << "txinDiameter" << "40"
+        << "Diameter" << 800.0 << 1e-6 << "txinDiameter" << "31.50";
+    QTest::newRow("25 in is 635 mm") << "opOffset" << 0 << "txinDiameter" << "25"
+        << "Diameter" << 635.0 << 1e-6 << "txmmDiameter" << "635";
+    QTest::newRow("-6 in of trail gives way") << "opOffset" << 0 << "txinTrail" << "-6"
+        << "Trail" << -72.62 << 0.005 << "txinTrail" << "-2.86";
+    QTest::newRow("-6 in of trail, mm") << "opOffset" << 0 << "txinTrail" << "-6"
+        << "Offset" << 200.0 << 0.0 << "txmmTrail" << "-73";
+    QTest::newRow("offset on its limit stays") << "opTrail" << 0 << "txmmOffset" << "-50"
+        << "Offset" << -50.0 << 1e-4 << "txmmOffset" << "-50";
+    QTest::newRow("offset below its limit") << "opTrail" << 0 << "txmmOffset" << "-60"
+        << "Offset" << -50.0 << 1e-4 << "txinOffset" << "-1.97";
+    QTest::newRow("offset below its limit, trail") << "opTrail" << 0 << "txmmOffset" << "-60"
+        << "Trail" << 203.22 << 0.005 << "txmmTrail" << "203";
+    // Degrees take no factor.
+    QTest::newRow("30 degrees") << "opOffset" << 0 << "txRake" << "30"
+        << "Rake" << 30.0 << 1e-4 << "txRake" << "30.0";
+    QTest::newRow("25.3 degrees keeps its fraction") << "opOffset" << 0 << "txRake" << "25.3"
+        << "Rake" << 25.3 << 1e-4 << "txRake" << "25.3";
+    QTest::newRow("25.6 degrees ends as 26") << "opOffset" << 0 << "txRake" << "25.6"
+        << "Rake" << 26.0 << 1e-4 << "txRake" << "26.0";
+    QTest::newRow("a negative trail") << "opOffset" << 0 << "txmmTrail" << "-10"
+        << "Trail" << -10.0 << 1e-6 << "txinTrail" << "-0.39";
+}
+
+void TestEntry::typedValueSettles()
+{
+    QFETCH(QString, unknown);
+    QFETCH(int, diameterBar);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, quantity);
+    QFETCH(double, value);
+    QFETCH(double, tolerance);
+    QFETCH(QString, checkBox);
+    QFETCH(QString, checkText);
+
+    if (unknown != QLatin1String("opOffset"))
+        QTest::mouseClick(option(unknown), Qt::LeftButton);
+    if (diameterBar) {
+        bar("scDiameter")->setValue(diameterBar);
+        QCOMPARE(w->Diameter(), double(diameterBar));
+    }
+    type(box, text);
+
+    const double actual = w->property(quantity.toLatin1()).toDouble();
+    QVERIFY2(std::fabs(actual - value) <= tolerance,
+             qPrintable(QStringLiteral("%1 = %2").arg(quantity).arg(actual, 0, 'f', 7)));
+    QCOMPARE(this->box(checkBox)->text(), checkText);
+}
+
+void TestEntry::leavingAnInchBoxRereadsItsText()
+{
+    bar("scDiameter")->setValue(640);
+    QCOMPARE(box("txinDiameter")->text(), QStringLiteral("25.20"));
+    QTest::mouseClick(box("txinDiameter"), Qt::LeftButton);
+    QTest::keyClick(box("txinDiameter"), Qt::Key_Tab);
+    QVERIFY(box("txmmDiameter")->hasFocus());
+    QCOMPARE(w->Diameter(), 25.20 * 25.4); // 640.08: the bar stays at 640, so it remains
+    QCOMPARE(bar("scDiameter")->value(), 640);
+    QCOMPARE(box("txmmDiameter")->text(), QStringLiteral("640"));
+}
+
+void TestEntry::leavingTheUnknownsLockedBoxChangesNothing()
+{
+    const double offset = w->Offset();
+    TextBox* locked = box("txmmOffset");
+    QVERIFY(locked->isLocked());
+    QTest::mouseClick(locked, Qt::LeftButton);
+    QVERIFY(locked->hasFocus());
+    QTest::keyClicks(locked, "999"); // the user cannot change a locked box
+    QCOMPARE(locked->text(), QStringLiteral("47"));
+    QTest::keyClick(locked, Qt::Key_Tab);
+    QVERIFY(!locked->hasFocus());
+    QCOMPARE(w->Offset(), offset);
+    QCOMPARE(box("txinOffset")->text(), QStringLiteral("1.86"));
+}
+
+void TestEntry::textThatIsNotANumberKeepsTheValues_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "txmmDiameter" << "";
+    QTest::newRow("lone sign") << "txRake" << "-";
+    QTest::newRow("letters") << "txinTrail" << "abc";
+    QTest::newRow("trailing letters") << "txmmTrail" << "12abc";
+    QTest::newRow("infinity") << "txinDiameter" << "inf";
+    QTest::newRow("not a number") << "txmmTrail" << "nan";
+    QTest::newRow("too large for a double") << "txmmDiameter" << "1e400";
+    QTest::newRow("inches that overflow in millimetres") << "txinDiameter" << "1.5e308";
+    QTest::newRow("group separator") << "txmmDiameter" << "1,500";
+}
+
+void TestEntry::textThatIsNotANumberKeepsTheValues()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    const QList<double> before{w->Diameter(), w->Rake(), w->Trail(), w->Offset()};
+    const QString shown = this->box(box)->text();
+    type(box, text);
+    QCOMPARE((QList<double>{w->Diameter(), w->Rake(), w->Trail(), w->Offset()}), before);
+    QCOMPARE(this->box(box)->text(), shown); // rewritten from the unchanged quantity
+}
+
+void TestEntry::clickOnTheBackgroundTakesTheValueIn()
+{
+    TextBox* trail = box("txmmTrail");
+    QTest::mouseClick(trail, Qt::LeftButton);
+    trail->selectAll();
+    QTest::keyClicks(trail, "120");
+    QCOMPARE(w->Trail(), 96.0); // typing alone changes nothing
+    // The diagram's area is background: a click there moves the focus on.
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTRY_VERIFY(box("txinOffset")->hasFocus());
+    QCOMPARE(w->Trail(), 120.0);
+}
+
+void TestEntry::clickOnALabelDoesNothing()
+{
+    TextBox* trail = box("txmmTrail");
+    QTest::mouseClick(trail, Qt::LeftButton);
+    trail->selectAll();
+    QTest::keyClicks(trail, "120");
+    QTest::mouseClick(control("mm2"), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(trail->hasFocus());
+    QCOMPARE(w->Trail(), 96.0);
+}
+
+void TestEntry::anotherWindowTakingTheFocusIsNotLeavingTheBox()
+{
+    TextBox* trail = box("txmmTrail");
+    QTest::mouseClick(trail, Qt::LeftButton);
+    trail->selectAll();
+    QTest::keyClicks(trail, "120");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(w->Trail(), 96.0);
+    QCOMPARE(trail->text(), QStringLiteral("120"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(trail->hasFocus());
+}
+
+void TestEntry::scrollBarArrowsTrackAndKeys()
+{
+    ScrollBar* rake = bar("scRake");
+    QTest::mouseClick(rake, Qt::LeftButton, {}, centreOf(rake, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(rake->value(), 26);
+    QVERIFY(std::fabs(w->Rake() - 26) < 1e-4);
+    QCOMPARE(box("txRake")->text(), QStringLiteral("26.0"));
+
+    // A click in the track steps by the large step of 10.
+    QTest::mouseClick(rake, Qt::LeftButton, {}, centreOf(rake, QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(rake->value(), 36);
+    QVERIFY(std::fabs(w->Rake() - 36) < 1e-4);
+
+    // The bar took the focus; Left steps down and Right steps up.
+    QVERIFY(rake->hasFocus());
+    QTest::keyClick(rake, Qt::Key_Left);
+    QCOMPARE(rake->value(), 35);
+    QTest::keyClick(rake, Qt::Key_Right);
+    QTest::keyClick(rake, Qt::Key_Right);
+    QCOMPARE(rake->value(), 37);
+    QVERIFY(std::fabs(w->Rake() - 37) < 1e-4);
+    QCOMPARE(box("txmmOffset")->text(), formatFixed(w->Offset(), 0));
+}
+
+void TestEntry::thumbDragUpdatesAtEveryStep()
+{
+    ScrollBar* diameter = bar("scDiameter");
+    const QPoint thumb = centreOf(diameter, QStyle::SC_ScrollBarSlider);
+
+    const float wheelWidth = w->findChild<QObject*>("clDiameter")->property("Width").toFloat();
+    QTest::mousePress(diameter, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(diameter, thumb + QPoint(30, 0));
+    QVERIFY(diameter->isSliderDown());
+    QVERIFY(diameter->value() > 635);
+    // Before the release: the quantity, the unknown, the boxes and the diagram follow.
+    QCOMPARE(w->Diameter(), double(diameter->value()));
+    QCOMPARE(box("txmmDiameter")->text(), QString::number(diameter->value()));
+    QVERIFY(w->findChild<QObject*>("clDiameter")->property("Width").toFloat() > wheelWidth);
+    const double offsetDuringDrag = w->Offset();
+    QVERIFY(offsetDuringDrag > 47.2);
+
+    QTest::mouseMove(diameter, thumb + QPoint(60, 0));
+    QVERIFY(w->Offset() > offsetDuringDrag);
+    QTest::mouseRelease(diameter, Qt::LeftButton, {}, thumb + QPoint(60, 0));
+    QVERIFY(!diameter->isSliderDown());
+    QCOMPARE(w->Diameter(), double(diameter->value()));
+}
+
+QTEST_MAIN(TestEntry)
+#include "tst_entry.moc"
