@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   ttf-bitstream-vera fonts-dejavu-core
+  libqt6svg6 desktop-file-utils appstream dpkg-dev file
+  locales valgrind libbenchmark-dev
 )
 packages+=("$@")
 
@@ -14,10 +16,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run under a point-decimal and two comma-decimal locales as well as C.
+for l in en_US de_DE fr_FR; do
+  locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || "${as_root[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done
