@@ -1,11 +1,14 @@
 #include "fmgeo.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Steerwise"));
+    QApplication::setDesktopFileName(QStringLiteral(STEER_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(STEER_ICON)));
     steer::useCalculatorStyle();
 
     steer::fmGeo window;
