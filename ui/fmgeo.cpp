@@ -1,5 +1,6 @@
 #include "fmgeo.h"
 
+#include "fmtire.h"
 #include "numbers.h"
 #include "trace.h"
 
@@ -106,11 +107,9 @@ void fmGeo::buildControls()
     opTrail = option("opTrail", "Trail", kGreen, 5063, 855);
     opOffset = option("opOffset", "Offset", kBlue, 6023, 1095);
 
-    comTire = new QPushButton(QStringLiteral("Estimate diameter from metric tire size"), this);
-    comTire->setObjectName(QStringLiteral("comTire"));
+    comTire = new CommandButton(QStringLiteral("comTire"),
+                                QStringLiteral("Estimate diameter from metric tire size"), this);
     comTire->setGeometry(twips(6360, 1800, 3015, 495));
-    comTire->setAutoDefault(false);
-    comTire->setDefault(false);
 
     auto label = [this](const char* name, const char* caption, int left, int top, int width,
                         Qt::Alignment align) {
@@ -192,6 +191,8 @@ void fmGeo::connectHandlers()
     connect(txmmTrail, &TextBox::KeyPress, this, &fmGeo::txmmtrail_KeyPress);
     connect(txinOffset, &TextBox::KeyPress, this, &fmGeo::txinOffset_KeyPress);
     connect(txmmOffset, &TextBox::KeyPress, this, &fmGeo::txmmOffset_KeyPress);
+
+    connect(comTire, &QPushButton::clicked, this, &fmGeo::comTire_Click);
 }
 
 // ---- Start-up -------------------------------------------------------------------------
@@ -413,6 +414,22 @@ void fmGeo::enterMovesOn(short KeyAscii)
     // Enter takes the value in by moving on, as Tab would; the box keeps the key.
     if (KeyAscii == 13)
         sendTab(this);
+}
+
+void fmGeo::comTire_Click()
+{
+    HandlerTrace trace("comTire_Click");
+    // One tyre-size window at most, modeless; showing it again leaves its texts alone.
+    if (!tire_)
+        tire_ = new fmTire(this);
+    tire_->show();
+}
+
+void fmGeo::closeEvent(QCloseEvent* event)
+{
+    if (tire_)
+        tire_->close();
+    QWidget::closeEvent(event);
 }
 
 void fmGeo::Form_Click()

@@ -13,6 +13,8 @@
 
 namespace steer {
 
+class fmTire;
+
 class fmGeo : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double Diameter READ Diameter)
@@ -38,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Closing the main window ends the program and closes the tyre-size window with it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -84,6 +88,8 @@ private:
     void boxLeft(TextBox* box, Quantity changed, double toMillimetres);
     void enterMovesOn(short KeyAscii);
 
+    void comTire_Click();
+
     Quantity SolveFor() const;
     Limits limits() const;
     void CALC();
@@ -100,6 +106,8 @@ private:
     Geometry q_;
     UserScale scale_;
     bool backgroundPressed_ = false;
+    // Created on first use; gone again once the user closes it.
+    QPointer<fmTire> tire_;
 
     TextBox* txinDiameter = nullptr;
     TextBox* txmmDiameter = nullptr;
@@ -119,7 +127,7 @@ private:
     OptionButton* opTrail = nullptr;
     OptionButton* opOffset = nullptr;
 
-    QPushButton* comTire = nullptr;
+    CommandButton* comTire = nullptr;
 
     Line* lnRake = nullptr;
     Line* lnTrail = nullptr;

@@ -4,6 +4,8 @@
 #include <QStyleFactory>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QWindow>
 
 namespace steer {
@@ -131,6 +133,27 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_NoMousePropagation);
+}
+
+CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
+                         caption, QPalette::ButtonText);
 }
 
 void useCalculatorStyle()

@@ -6,12 +6,14 @@
 //    the focus by Tab and click, and steps left for Left and right for Right;
 //  - the option buttons form one Tab stop, at the selected button, take a click anywhere
 //    in their rectangle, and raise their click again when the selected one is clicked;
+//  - a command button's caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
 //  - a Tab keystroke can be queued, to be delivered like a typed one.
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -88,6 +90,18 @@ class Label : public QLabel {
 
 public:
     Label(const QString& name, const QString& caption, QWidget* parent);
+};
+
+// A command button whose caption wraps onto further lines when it is wider than the button.
+// It is never a default button: Enter and Escape do not press it.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(const QString& name, const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The widget style the calculator is laid out for, the same on every desktop: a click in
