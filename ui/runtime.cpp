@@ -51,6 +51,7 @@ ScrollBar::ScrollBar(const QString& name, int minimum, int maximum, int largeSte
     setValue(storedValue);
     setFocusPolicy(Qt::StrongFocus);
     setInvertedControls(false); // Left steps down, Right steps up
+    setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::routeValueChange);
     connect(this, &QAbstractSlider::sliderPressed, this, [this] { valueAtPress_ = value(); });
     connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::endDrag);
