@@ -28,9 +28,8 @@ public:
     OptionButton* option(const QString& name) const { return w->findChild<OptionButton*>(name); }
     QWidget* control(const QString& name) const { return w->findChild<QWidget*>(name); }
 
-    // Clicks into the box, replaces its text by typing, and presses Enter; returns once
-    // the Tab that Enter queues has moved the focus on.
-    void type(const QString& name, const QString& text)
+    // Clicks into the box and replaces its text by typing, leaving the focus there.
+    void edit(const QString& name, const QString& text)
     {
         TextBox* b = box(name);
         QVERIFY(b);
@@ -38,8 +37,15 @@ public:
         QVERIFY(b->hasFocus());
         b->selectAll();
         QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Return);
-        QTRY_VERIFY(!b->hasFocus());
+    }
+
+    // Edits the box and presses Enter; returns once the Tab that Enter queues has moved
+    // the focus on.
+    void type(const QString& name, const QString& text)
+    {
+        edit(name, text);
+        QTest::keyClick(box(name), Qt::Key_Return);
+        QTRY_VERIFY(!box(name)->hasFocus());
     }
 
     // The centre of a part of a scroll bar (arrow, track, thumb) as the style draws it now.

@@ -173,10 +173,7 @@ void TestEntry::textThatIsNotANumberKeepsTheValues()
 
 void TestEntry::clickOnTheBackgroundTakesTheValueIn()
 {
-    TextBox* trail = box("txmmTrail");
-    QTest::mouseClick(trail, Qt::LeftButton);
-    trail->selectAll();
-    QTest::keyClicks(trail, "120");
+    edit("txmmTrail", "120");
     QCOMPARE(w->Trail(), 96.0); // typing alone changes nothing
     // The diagram's area is background: a click there moves the focus on.
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(150, 150));
@@ -187,9 +184,7 @@ void TestEntry::clickOnTheBackgroundTakesTheValueIn()
 void TestEntry::clickOnALabelDoesNothing()
 {
     TextBox* trail = box("txmmTrail");
-    QTest::mouseClick(trail, Qt::LeftButton);
-    trail->selectAll();
-    QTest::keyClicks(trail, "120");
+    edit("txmmTrail", "120");
     QTest::mouseClick(control("mm2"), Qt::LeftButton);
     QTest::qWait(20);
     QVERIFY(trail->hasFocus());
@@ -199,9 +194,7 @@ void TestEntry::clickOnALabelDoesNothing()
 void TestEntry::anotherWindowTakingTheFocusIsNotLeavingTheBox()
 {
     TextBox* trail = box("txmmTrail");
-    QTest::mouseClick(trail, Qt::LeftButton);
-    trail->selectAll();
-    QTest::keyClicks(trail, "120");
+    edit("txmmTrail", "120");
     QWidget other;
     other.show();
     other.activateWindow();

@@ -132,10 +132,7 @@ void TestSolveMode::reclickingTheSelectedButtonRaisesItsClick()
 
 void TestSolveMode::leavingAnEditedBoxComesBeforeTheChoice()
 {
-    TextBox* trail = box("txmmTrail");
-    QTest::mouseClick(trail, Qt::LeftButton);
-    trail->selectAll();
-    QTest::keyClicks(trail, "110");
+    edit("txmmTrail", "110");
     QTest::mouseClick(option("opWheel"), Qt::LeftButton);
     QVERIFY(option("opWheel")->isChecked());
     // The trail was taken in while the offset was still the unknown.
