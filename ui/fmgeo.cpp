@@ -1,5 +1,6 @@
 #include "fmgeo.h"
 
+#include "accessibility.h"
 #include "fmtire.h"
 #include "numbers.h"
 #include "trace.h"
@@ -52,6 +53,7 @@ fmGeo::fmGeo(QWidget* parent)
     buildControls();
     connectHandlers();
     Form_Load();
+    describeControls(this);
     txinDiameter->setFocus(Qt::OtherFocusReason);
 }
 
