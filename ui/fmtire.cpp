@@ -1,5 +1,6 @@
 #include "fmtire.h"
 
+#include "accessibility.h"
 #include "fmgeo.h"
 #include "numbers.h"
 #include "trace.h"
@@ -47,6 +48,7 @@ fmTire::fmTire(fmGeo* owner)
 
     buildControls();
     placeBesideOwner();
+    describeControls(this);
 }
 
 void fmTire::buildControls()
