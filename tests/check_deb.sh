@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, as `cpack` does for a release, and checks
+# what it installs, that its files agree with one another, and that apt can install it
+# with the dependencies it names.
+#   check_deb.sh BUILD_DIR
+set -euo pipefail
+build=$1
+id=io.github.steerwise.Steerwise
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack could not build the package"; }
+debs=("$work"/steerwise_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one steerwise_*.deb, got: ${debs[*]}"
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+# Control fields.
+[ "$(dpkg-deb -f "$deb" Package)" = steerwise ] || fail "package name is not steerwise"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# The Qt 6 runtime the program links, read off the binary, and the SVG plugins that draw
+# its icon, which nothing links.
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
+  tr ',' '\n' <<<"$depends" | grep -Eq "^ *$lib( |$)" || fail "Depends does not name $lib"
+done
+
+# Contents: the program and its three desktop files, nothing else.
+expected=$(printf '%s\n' \
+  ./usr/bin/steerwise \
+  ./usr/share/applications/$id.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+  ./usr/share/metainfo/$id.metainfo.xml | sort)
+dpkg-deb -c "$deb" >"$work/contents"
+actual=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" | sort)
+[ "$actual" = "$expected" ] || fail "contents differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
+grep -Eq '^-rwxr-xr-x .* \./usr/bin/steerwise$' "$work/contents" || fail "/usr/bin/steerwise is not executable"
+
+# The files as installed agree with one another: the launcher starts the packaged program
+# with the packaged icon, and the metainfo names the launcher and the program.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop="$root/usr/share/applications/$id.desktop"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+desktop-file-validate "$desktop" || fail "the installed launcher does not validate"
+exec_=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$root/usr/bin/$exec_" ] || fail "Exec=$exec_ is not a program of the package"
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon is not an icon of the package"
+[[ $(file -b "$root/usr/bin/$exec_") == ELF* ]] || fail "the program is not an ELF executable"
+[[ $(file -b "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg") == SVG* ]] || fail "the icon is not SVG"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $id.desktop"
+grep -q "<binary>$exec_</binary>" "$metainfo" || fail "metainfo does not provide $exec_"
+
+# apt resolves every dependency (a simulation: nothing is installed).
+apt-get install -s "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
+grep -q '^Inst steerwise ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install steerwise"; }
+echo "package checked"
