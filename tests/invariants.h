@@ -1,0 +1,176 @@
+// What must hold of the main window after any sequence of user actions, checked from the
+// outside: the quantities, the relation between them, and every control that shows them.
+#pragma once
+
+#include "fmgeo.h"
+#include "runtime.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace steer::invariants {
+
+struct BoxInfo {
+    const char* name;
+    Quantity quantity;
+    double toMillimetres; // 25.4 for an inch box
+    int decimals;         // of its pattern
+};
+
+inline constexpr std::array<BoxInfo, 7> kBoxes{{
+    {"txinDiameter", Quantity::Diameter, 25.4, 2},
+    {"txmmDiameter", Quantity::Diameter, 1, 0},
+    {"txRake", Quantity::Rake, 1, 1},
+    {"txinTrail", Quantity::Trail, 25.4, 2},
+    {"txmmTrail", Quantity::Trail, 1, 0},
+    {"txinOffset", Quantity::Offset, 25.4, 2},
+    {"txmmOffset", Quantity::Offset, 1, 0},
+}};
+
+struct BarInfo {
+    const char* name;
+    const char* option;
+    Quantity quantity;
+};
+
+inline constexpr std::array<BarInfo, 4> kBars{{
+    {"scDiameter", "opWheel", Quantity::Diameter},
+    {"scRake", "opRake", Quantity::Rake},
+    {"scTrail", "opTrail", Quantity::Trail},
+    {"scOffset", "opOffset", Quantity::Offset},
+}};
+
+inline const char* nameOf(Quantity q)
+{
+    switch (q) {
+    case Quantity::Diameter: return "Diameter";
+    case Quantity::Rake: return "Rake";
+    case Quantity::Trail: return "Trail";
+    case Quantity::Offset: break;
+    }
+    return "Offset";
+}
+
+inline Geometry quantitiesOf(const fmGeo& w)
+{
+    return {w.Diameter(), w.Rake(), w.Trail(), w.Offset()};
+}
+
+// How far the four are from Trail = r tan(Rake) - Offset / sin(90 - Rake), in mm.
+inline double relationError(const Geometry& g)
+{
+    const double k = 3.14159 / 180;
+    const double trail = g.Diameter / 2 * std::tan(g.Rake * k) - g.Offset / std::sin((90 - g.Rake) * k);
+    return std::fabs(trail - g.Trail);
+}
+
+// Nearest whole number, an exact half to the even one.
+inline double halfToEven(double v)
+{
+    const double down = std::floor(v);
+    const double frac = v - down;
+    if (frac < 0.5)
+        return down;
+    if (frac > 0.5)
+        return down + 1;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+// The text is the value written with exactly `decimals` decimals in the user's locale,
+// without digit grouping and without a minus sign on a value that shows as zero.
+inline QString checkPattern(const QString& text, double value, int decimals)
+{
+    const QLocale locale;
+    QString pattern = QStringLiteral("^-?[0-9]+");
+    if (decimals > 0)
+        pattern += QRegularExpression::escape(locale.decimalPoint()) + QStringLiteral("[0-9]{%1}").arg(decimals);
+    if (!QRegularExpression(pattern + '$').match(text).hasMatch())
+        return QStringLiteral("'%1' is not in the pattern of %2 decimals").arg(text).arg(decimals);
+    bool ok = false;
+    const double shown = locale.toDouble(text, &ok);
+    const double unit = std::pow(10.0, -decimals);
+    if (!ok || std::fabs(shown - value) > unit / 2 + 1e-9 * std::max(1.0, std::fabs(value)))
+        return QStringLiteral("'%1' does not show %2").arg(text).arg(value, 0, 'g', 17);
+    if (text.startsWith('-') && shown == 0)
+        return QStringLiteral("'%1' shows a minus sign on zero").arg(text);
+    return {};
+}
+
+// The largest departures seen, for the record.
+struct Extremes {
+    double beyondLimit = 0;
+    double relation = 0;
+};
+
+// Returns the first thing that does not hold, or an empty string.
+inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack = 0.01,
+                     double relationSlack = 0.01)
+{
+    const Geometry g = quantitiesOf(w);
+    Quantity unknown = Quantity::Offset;
+    int selected = 0;
+    int beyond = 0;
+    for (const BarInfo& b : kBars) {
+        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.name));
+        const auto* option = w.findChild<OptionButton*>(QLatin1String(b.option));
+        const double v = valueOf(g, b.quantity);
+        if (!std::isfinite(v))
+            return QStringLiteral("%1 is not finite").arg(nameOf(b.quantity));
+        const double excess = std::max(bar->minimum() - v, v - bar->maximum());
+        if (excess > 0) {
+            ++beyond;
+            if (seen)
+                seen->beyondLimit = std::max(seen->beyondLimit, excess);
+            if (excess > limitSlack)
+                return QStringLiteral("%1 = %2 is %3 beyond its limits")
+                    .arg(nameOf(b.quantity)).arg(v, 0, 'g', 17).arg(excess);
+        }
+        const double position = std::clamp(halfToEven(v), double(bar->minimum()), double(bar->maximum()));
+        if (bar->value() != position)
+            return QStringLiteral("%1 at %2 for %3").arg(b.name).arg(bar->value()).arg(v, 0, 'g', 17);
+        if (option->isChecked()) {
+            ++selected;
+            unknown = b.quantity;
+        }
+    }
+    if (beyond > 1)
+        return QStringLiteral("%1 quantities beyond their limits").arg(beyond);
+    if (selected != 1)
+        return QStringLiteral("%1 option buttons selected").arg(selected);
+    const double error = relationError(g);
+    if (seen)
+        seen->relation = std::max(seen->relation, error);
+    if (!(error <= relationSlack))
+        return QStringLiteral("relation off by %1 mm (%2, %3, %4, %5)")
+            .arg(error).arg(g.Diameter, 0, 'g', 17).arg(g.Rake, 0, 'g', 17)
+            .arg(g.Trail, 0, 'g', 17).arg(g.Offset, 0, 'g', 17);
+
+    for (const BarInfo& b : kBars) {
+        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.name));
+        if (bar->isEnabled() == (b.quantity == unknown))
+            return QStringLiteral("%1 enabled: %2 with %3 unknown").arg(b.name).arg(bar->isEnabled()).arg(nameOf(unknown));
+    }
+    for (const BoxInfo& b : kBoxes) {
+        const auto* box = w.findChild<TextBox*>(QLatin1String(b.name));
+        if (box->isLocked() != (b.quantity == unknown))
+            return QStringLiteral("%1 locked: %2 with %3 unknown").arg(b.name).arg(box->isLocked()).arg(nameOf(unknown));
+        // Text the user has typed and not yet taken in is not the model's.
+        if (box->isModified())
+            continue;
+        const QString bad = checkPattern(box->text(), valueOf(g, b.quantity) / b.toMillimetres, b.decimals);
+        if (!bad.isEmpty())
+            return QLatin1String(b.name) + QStringLiteral(": ") + bad;
+    }
+    const auto* tire = w.findChild<QPushButton*>(QStringLiteral("comTire"));
+    if (tire->isEnabled() != (unknown != Quantity::Diameter))
+        return QStringLiteral("comTire enabled: %1 with %2 unknown").arg(tire->isEnabled()).arg(nameOf(unknown));
+    return {};
+}
+
+} // namespace steer::invariants
