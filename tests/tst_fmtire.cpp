@@ -1,0 +1,421 @@
+// The tyre-size window: the estimate it hands the main window, what it refuses, how it
+// comes and goes, and how it ends with the main window.
+#include "entryfixture.h"
+#include "fmtire.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace steer;
+
+namespace {
+
+// Everything the main window shows and holds.
+struct MainState {
+    QList<double> quantities;
+    QStringList texts;
+    QList<int> positions;
+    bool operator==(const MainState&) const = default;
+};
+
+MainState mainState(const fmGeo& w)
+{
+    MainState s{{w.Diameter(), w.Rake(), w.Trail(), w.Offset()}, {}, {}};
+    for (const char* name : {"txinDiameter", "txmmDiameter", "txRake", "txinTrail", "txmmTrail",
+                             "txinOffset", "txmmOffset"})
+        s.texts << w.findChild<TextBox*>(QString::fromLatin1(name))->text();
+    for (const char* name : {"scDiameter", "scRake", "scTrail", "scOffset"})
+        s.positions << w.findChild<ScrollBar*>(QString::fromLatin1(name))->value();
+    return s;
+}
+
+const QStringList kSizeBoxes{"Text1", "Text2", "Text3"};
+
+// The tyre-size window counts as active while its owner is (its handle is a transient of
+// the owner's), so the wait is for the application's active window itself.
+bool becomesActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+} // namespace
+
+class TestTire : public QObject, public EntryFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void estimate_data();
+    void estimate();
+    void workedExample();
+    void refusedInput_data();
+    void refusedInput();
+    void estimateWhileTheDiameterIsTheUnknown();
+    void openedShownHiddenAndClosed();
+    void window();
+    void layout_data();
+    void layout();
+    void closingTheMainWindowEndsTheProgram_data();
+    void closingTheMainWindowEndsTheProgram();
+
+private:
+    // A click on comTire; the tyre-size window it shows.
+    fmTire* openTire();
+    fmTire* tire() const { return w->findChild<fmTire*>(QStringLiteral("fmTire")); }
+    TextBox* sizeBox(const QString& name) const { return tire()->findChild<TextBox*>(name); }
+    void typeSize(const QString& width, const QString& ratio, const QString& rim);
+    void clickEstimate();
+};
+
+void TestTire::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    open();
+}
+
+void TestTire::cleanup()
+{
+    close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+fmTire* TestTire::openTire()
+{
+    const bool wasShown = tire() && tire()->isVisible();
+    QTest::mouseClick(control("comTire"), Qt::LeftButton);
+    fmTire* t = tire();
+    // A window newly shown takes the activation; one already shown is left as it is.
+    if (t && !wasShown && !becomesActive(t))
+        return nullptr;
+    return t;
+}
+
+void TestTire::typeSize(const QString& width, const QString& ratio, const QString& rim)
+{
+    const QStringList texts{width, ratio, rim};
+    for (int i = 0; i < 3; ++i) {
+        TextBox* b = sizeBox(kSizeBoxes.at(i));
+        b->selectAll();
+        b->del();
+        QTest::keyClicks(b, texts.at(i));
+    }
+}
+
+void TestTire::clickEstimate()
+{
+    QTest::mouseClick(tire()->findChild<QPushButton*>(QStringLiteral("comEstimate")), Qt::LeftButton);
+}
+
+void TestTire::estimate_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("rim");
+    QTest::addColumn<QString>("handed"); // the text written into txmmDiameter
+    QTest::addColumn<double>("diameter"); // where the main window's diameter settles
+    QTest::addColumn<QString>("shown");   // and txmmDiameter after the refresh
+
+    // From 635 on scDiameter: a new whole number on the bar ends the fraction.
+    QTest::newRow("120/70-17") << "en_US" << "120" << "70" << "17" << "599.8" << 600.0 << "600";
+    QTest::newRow("180/55-17") << "en_US" << "180" << "55" << "17" << "629.8" << 630.0 << "630";
+    QTest::newRow("90/90-21") << "en_US" << "90" << "90" << "21" << "695.4" << 695.0 << "695";
+    QTest::newRow("above the maximum") << "en_US" << "300" << "40" << "28" << "951.2" << 800.0 << "800";
+    QTest::newRow("below the minimum") << "en_US" << "50" << "50" << "5" << "177" << 400.0 << "400";
+    QTest::newRow("fractional rim") << "en_US" << "110" << "80" << "16.5" << "595.1" << 595.0 << "595";
+    QTest::newRow("fractional width and ratio")
+        << "en_US" << "120.5" << "72.5" << "17" << "606.525" << 607.0 << "607";
+    // 634.746 rounds to 635, where the bar stands: the fraction stays.
+    QTest::newRow("fraction kept") << "en_US" << "127" << "79.9" << "17" << "634.746" << 634.746 << "635";
+    // The ratio is divided by 100 before it multiplies the width: the other order hands
+    // over ...256.
+    QTest::newRow("divided, then multiplied")
+        << "en_US" << "182.724934814937" << "56.4603379470979" << "17" << "638.134231420255"
+        << 638.0 << "638";
+    QTest::newRow("negative width is still a number")
+        << "en_US" << "-120" << "70" << "17" << "263.8" << 400.0 << "400";
+    QTest::newRow("German decimal comma")
+        << "de_DE" << "110" << "80" << "16,5" << "595,1" << 595.0 << "595";
+}
+
+void TestTire::estimate()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, width);
+    QFETCH(QString, ratio);
+    QFETCH(QString, rim);
+    QFETCH(QString, handed);
+    QFETCH(double, diameter);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    const QPointer<fmTire> t = openTire();
+    QVERIFY(t);
+    typeSize(width, ratio, rim);
+    QSignalSpy written(box("txmmDiameter"), &QLineEdit::textChanged);
+    clickEstimate();
+
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.first().first().toString(), handed);
+    QVERIFY2(std::fabs(w->Diameter() - diameter) <= 1e-6, qPrintable(QString::number(w->Diameter(), 'g', 17)));
+    QCOMPARE(box("txmmDiameter")->text(), shown);
+    // Hidden, not destroyed, and emptied for the next size.
+    QVERIFY(t);
+    QVERIFY(!t->isVisible());
+    for (const QString& name : kSizeBoxes)
+        QCOMPARE(sizeBox(name)->text(), QString());
+}
+
+void TestTire::workedExample()
+{
+    openTire();
+    typeSize("120", "70", "17");
+    clickEstimate();
+    QCOMPARE(bar("scDiameter")->value(), 600);
+    QCOMPARE(box("txmmDiameter")->text(), QStringLiteral("600"));
+    QCOMPARE(box("txinDiameter")->text(), QStringLiteral("23.62"));
+    QVERIFY2(std::fabs(w->Offset() - 39.78) <= 0.005, qPrintable(QString::number(w->Offset(), 'f', 4)));
+}
+
+void TestTire::refusedInput_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("rim");
+    QTest::addColumn<QString>("offending"); // the box that gets the focus
+
+    QTest::newRow("empty width") << "en_US" << "" << "70" << "17" << "Text1";
+    QTest::newRow("empty ratio") << "en_US" << "120" << "" << "17" << "Text2";
+    QTest::newRow("empty rim") << "en_US" << "120" << "70" << "" << "Text3";
+    QTest::newRow("all empty: the first") << "en_US" << "" << "" << "" << "Text1";
+    QTest::newRow("letters") << "en_US" << "120" << "abc" << "17" << "Text2";
+    QTest::newRow("lone sign") << "en_US" << "120" << "70" << "-" << "Text3";
+    QTest::newRow("trailing letters") << "en_US" << "120mm" << "70" << "17" << "Text1";
+    QTest::newRow("group separator") << "en_US" << "1,200" << "70" << "17" << "Text1";
+    QTest::newRow("decimal point in German") << "de_DE" << "110" << "80" << "16.5" << "Text3";
+    QTest::newRow("infinity") << "en_US" << "120" << "inf" << "17" << "Text2";
+    QTest::newRow("not a number") << "en_US" << "120" << "70" << "nan" << "Text3";
+    QTest::newRow("too large for a double") << "en_US" << "1e400" << "70" << "17" << "Text1";
+    // Numbers all, but the estimate overflows: the largest is to blame.
+    QTest::newRow("sidewall overflows") << "en_US" << "1e300" << "1e300" << "17" << "Text1";
+    QTest::newRow("ratio the larger") << "en_US" << "1e200" << "1e300" << "17" << "Text2";
+    QTest::newRow("rim overflows in mm") << "en_US" << "120" << "70" << "1e307" << "Text3";
+}
+
+void TestTire::refusedInput()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, width);
+    QFETCH(QString, ratio);
+    QFETCH(QString, rim);
+    QFETCH(QString, offending);
+    QLocale::setDefault(QLocale(locale));
+
+    fmTire* t = openTire();
+    QVERIFY(becomesActive(t));
+    typeSize(width, ratio, rim);
+    const MainState before = mainState(*w);
+    QSignalSpy written(box("txmmDiameter"), &QLineEdit::textChanged);
+    clickEstimate();
+
+    QVERIFY(written.isEmpty());
+    QVERIFY(mainState(*w) == before);
+    QVERIFY(t->isVisible());
+    QCOMPARE(sizeBox("Text1")->text(), width);
+    QCOMPARE(sizeBox("Text2")->text(), ratio);
+    QCOMPARE(sizeBox("Text3")->text(), rim);
+    TextBox* b = sizeBox(offending);
+    QCOMPARE(t->focusWidget(), b);
+    QCOMPARE(b->selectedText(), b->text());
+}
+
+void TestTire::estimateWhileTheDiameterIsTheUnknown()
+{
+    fmTire* t = openTire();
+    w->activateWindow();
+    QVERIFY(becomesActive(w.get()));
+    QTest::mouseClick(option("opWheel"), Qt::LeftButton);
+    QVERIFY(!control("comTire")->isEnabled());
+    QVERIFY(t->isVisible()); // the open window stays, and can still estimate
+
+    typeSize("300", "40", "28");
+    QSignalSpy written(box("txmmDiameter"), &QLineEdit::textChanged);
+    clickEstimate();
+    QCOMPARE(written.first().first().toString(), QStringLiteral("951.2"));
+    // The solve replaced it at once: the diameter is what the other three give, not 800.
+    QVERIFY2(std::fabs(w->Diameter() - 635) <= 1e-3, qPrintable(QString::number(w->Diameter(), 'g', 17)));
+    QCOMPARE(box("txmmDiameter")->text(), QStringLiteral("635"));
+    QVERIFY(!t->isVisible());
+}
+
+void TestTire::openedShownHiddenAndClosed()
+{
+    QVERIFY(!tire()); // created on first use
+    QPointer<fmTire> first = openTire();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->isWindow());
+    QCOMPARE(first->windowModality(), Qt::NonModal);
+
+    // A second click changes nothing.
+    QTest::keyClicks(sizeBox("Text1"), "120");
+    QCOMPARE(openTire(), first.data());
+    QCOMPARE(w->findChildren<fmTire*>().size(), 1);
+    QCOMPARE(sizeBox("Text1")->text(), QStringLiteral("120"));
+
+    // The main window stays usable while it is shown.
+    w->activateWindow();
+    QVERIFY(becomesActive(w.get()));
+    type("txmmTrail", "100");
+    QCOMPARE(w->Trail(), 100.0);
+    QVERIFY(first->isVisible());
+    QCOMPARE(sizeBox("Text1")->text(), QStringLiteral("120"));
+
+    // An estimate hides it; the next click shows the same window, emptied.
+    typeSize("120", "70", "17");
+    clickEstimate();
+    QVERIFY(first && !first->isVisible());
+    QCOMPARE(openTire(), first.data());
+    QVERIFY(first->isVisible());
+    for (const QString& name : kSizeBoxes)
+        QCOMPARE(sizeBox(name)->text(), QString());
+
+    // The close box destroys it, and what was typed goes with it.
+    QTest::keyClicks(sizeBox("Text2"), "70");
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(!tire());
+    QVERIFY(w->isVisible());
+    fmTire* second = openTire();
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    for (const QString& name : kSizeBoxes)
+        QCOMPARE(sizeBox(name)->text(), QString());
+}
+
+void TestTire::window()
+{
+    fmTire* t = openTire();
+    QCOMPARE(t->windowTitle(), QStringLiteral("Estimate Diameter From Metric Tire Size"));
+    QCOMPARE(t->size(), QSize(312, 206));
+    QCOMPARE(t->minimumSize(), t->maximumSize());
+    const Qt::WindowFlags flags = t->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // The system's background, not the main window's grey.
+    QCOMPARE(t->palette().color(QPalette::Window), QApplication::palette(t).color(QPalette::Window));
+
+    // Shown clear of the main window's controls.
+    const QRect placed = t->frameGeometry();
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow())
+            continue;
+        const QRect onScreen(c->mapToGlobal(QPoint(0, 0)), c->size());
+        QVERIFY2(!placed.intersects(onScreen), qPrintable(c->objectName()));
+    }
+
+    // Focus order, labels skipped; Enter in a box estimates nothing.
+    QVERIFY(becomesActive(t));
+    QCOMPARE(QApplication::focusWidget(), sizeBox("Text1"));
+    const QStringList order{"Text2", "Text3", "comEstimate", "Text1"};
+    for (const QString& name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    typeSize("120", "70", "17");
+    QTest::keyClick(sizeBox("Text3"), Qt::Key_Return);
+    QVERIFY(t->isVisible());
+    QCOMPARE(w->Diameter(), 635.0);
+}
+
+void TestTire::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Text1") << "Text1" << QRect(240, 720, 975, 555) << 24 << false << "";
+    QTest::newRow("Label1") << "Label1" << QRect(1200, 720, 735, 495) << 24 << false << "/";
+    QTest::newRow("Text2") << "Text2" << QRect(1920, 720, 855, 555) << 24 << false << "";
+    QTest::newRow("Label2") << "Label2" << QRect(2760, 600, 615, 615) << 24 << false << "-";
+    QTest::newRow("Text3") << "Text3" << QRect(3360, 720, 855, 555) << 24 << false << "";
+    QTest::newRow("comEstimate") << "comEstimate" << QRect(1560, 1920, 1455, 495) << 12 << true
+                                 << "Estimate";
+}
+
+void TestTire::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    QWidget* c = openTire()->findChild<QWidget*>(name);
+    QVERIFY(c);
+    const QRect g = c->geometry();
+    // Whole pixels at 15 twips each: within half a pixel of the layout.
+    QVERIFY(std::abs(g.x() * 15 - twips.x()) <= 8);
+    QVERIFY(std::abs(g.y() * 15 - twips.y()) <= 8);
+    QVERIFY(std::abs(g.width() * 15 - twips.width()) <= 8);
+    QVERIFY(std::abs(g.height() * 15 - twips.height()) <= 8);
+    QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(c->font().pointSize(), points);
+    QCOMPARE(c->font().bold(), bold);
+    QCOMPARE(c->property("text").toString(), text);
+    if (!bold) // the boxes and labels are centred; the button keeps its own alignment
+        QCOMPARE(c->property("alignment").value<Qt::Alignment>(), Qt::AlignCenter);
+}
+
+void TestTire::closingTheMainWindowEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("tyre window shown") << true;
+    QTest::newRow("tyre window hidden") << false;
+}
+
+void TestTire::closingTheMainWindowEndsTheProgram()
+{
+    QFETCH(bool, shown);
+    QPointer<fmTire> t = openTire();
+    if (!shown) {
+        typeSize("120", "70", "17");
+        clickEstimate();
+        QVERIFY(t && t->isHidden());
+    }
+
+    // Close the main window from inside the event loop. The loop ends a few turns later;
+    // should it still run after a hundred, it is ended with a failure code.
+    QObject turns;
+    int turn = 0;
+    std::function<void()> nextTurn = [&] {
+        if (++turn > 100)
+            QCoreApplication::exit(1);
+        else
+            QMetaObject::invokeMethod(&turns, nextTurn, Qt::QueuedConnection);
+    };
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool tireShownAfterClose = true;
+    QMetaObject::invokeMethod(&turns, [&] {
+        w->close();
+        tireShownAfterClose = t && t->isVisible(); // it goes with the main window, at once
+        nextTurn();
+    }, Qt::QueuedConnection);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastClosed.size(), 1);
+    QVERIFY(!tireShownAfterClose);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!t || !t->isVisible());
+}
+
+QTEST_MAIN(TestTire)
+#include "tst_fmtire.moc"
