@@ -28,7 +28,6 @@ void Line::placeTwips(int x1, int y1, int x2, int y2, const UserScale& scale)
 void Line::paint(QPainter& painter, const UserScale& scale) const
 {
     QPen pen(colour_, width_, style_, Qt::FlatCap);
-    pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(scale.toPixels(x1_, y1_), scale.toPixels(x2_, y2_));
@@ -69,7 +68,6 @@ void CircleShape::paint(QPainter& painter, const UserScale& scale) const
     const QPointF centre = topLeft + size / 2;
 
     QPen pen(outline_, outlineWidth_);
-    pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     // The outline is drawn inside the box, as a shape control draws it.
