@@ -1,6 +1,7 @@
 // What a screen reader is told about each control and what the pointer's tooltip says, in
 // both windows, and the main window's description of the diagram as the values change.
 #include "fmgeo.h"
+#include "localtext.h"
 #include "runtime.h"
 
 #include <QAccessible>
@@ -163,7 +164,7 @@ void TestAccessibility::diagramDescriptionFollowsTheValues()
     QCOMPARE(description(), expected("trail"));
 
     // Taken in from a box, as the tyre-size window hands its estimate over.
-    w_->txmmDiameterBox()->setText(QStringLiteral("599.8"));
+    w_->txmmDiameterBox()->setText(local("599.8"));
     w_->txmmDiameter_lostfocus();
     QCOMPARE(shown("txmmDiameter"), QStringLiteral("600"));
     QCOMPARE(description(), expected("trail"));

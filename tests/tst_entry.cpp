@@ -1,6 +1,7 @@
 // Values entered through the real window: typed into boxes, set with the scroll bars, and
 // taken in by Enter, Tab, or a click on the window.
 #include "entryfixture.h"
+#include "localtext.h"
 #include "numbers.h"
 
 #include <QtTest>
@@ -110,18 +111,18 @@ void TestEntry::typedValueSettles()
         bar("scDiameter")->setValue(diameterBar);
         QCOMPARE(w->Diameter(), double(diameterBar));
     }
-    type(box, text);
+    type(box, local(text));
 
     const double actual = w->property(quantity.toLatin1()).toDouble();
     QVERIFY2(std::fabs(actual - value) <= tolerance,
              qPrintable(QStringLiteral("%1 = %2").arg(quantity).arg(actual, 0, 'f', 7)));
-    QCOMPARE(this->box(checkBox)->text(), checkText);
+    QCOMPARE(this->box(checkBox)->text(), local(checkText));
 }
 
 void TestEntry::leavingAnInchBoxRereadsItsText()
 {
     bar("scDiameter")->setValue(640);
-    QCOMPARE(box("txinDiameter")->text(), QStringLiteral("25.20"));
+    QCOMPARE(box("txinDiameter")->text(), local("25.20"));
     QTest::mouseClick(box("txinDiameter"), Qt::LeftButton);
     QTest::keyClick(box("txinDiameter"), Qt::Key_Tab);
     QVERIFY(box("txmmDiameter")->hasFocus());
@@ -142,7 +143,7 @@ void TestEntry::leavingTheUnknownsLockedBoxChangesNothing()
     QTest::keyClick(locked, Qt::Key_Tab);
     QVERIFY(!locked->hasFocus());
     QCOMPARE(w->Offset(), offset);
-    QCOMPARE(box("txinOffset")->text(), QStringLiteral("1.86"));
+    QCOMPARE(box("txinOffset")->text(), local("1.86"));
 }
 
 void TestEntry::textThatIsNotANumberKeepsTheValues_data()
@@ -156,8 +157,8 @@ void TestEntry::textThatIsNotANumberKeepsTheValues_data()
     QTest::newRow("infinity") << "txinDiameter" << "inf";
     QTest::newRow("not a number") << "txmmTrail" << "nan";
     QTest::newRow("too large for a double") << "txmmDiameter" << "1e400";
-    QTest::newRow("inches that overflow in millimetres") << "txinDiameter" << "1.5e308";
-    QTest::newRow("group separator") << "txmmDiameter" << "1,500";
+    QTest::newRow("inches that overflow in millimetres") << "txinDiameter" << local("1.5e308");
+    QTest::newRow("group separator") << "txmmDiameter" << "1" + typedGroupSeparator() + "500";
 }
 
 void TestEntry::textThatIsNotANumberKeepsTheValues()
@@ -212,7 +213,7 @@ void TestEntry::scrollBarArrowsTrackAndKeys()
     QTest::mouseClick(rake, Qt::LeftButton, {}, centreOf(rake, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(rake->value(), 26);
     QVERIFY(std::fabs(w->Rake() - 26) < 1e-4);
-    QCOMPARE(box("txRake")->text(), QStringLiteral("26.0"));
+    QCOMPARE(box("txRake")->text(), local("26.0"));
 
     // A click in the track steps by the large step of 10.
     QTest::mouseClick(rake, Qt::LeftButton, {}, centreOf(rake, QStyle::SC_ScrollBarAddPage));

@@ -1,6 +1,7 @@
 // The main window as it first shows: every text, scroll bar, quantity and diagram
 // coordinate, and the chain of change handlers that start-up runs on the way.
 #include "fmgeo.h"
+#include "localtext.h"
 #include "runtime.h"
 
 #include <QtTest>
@@ -70,7 +71,7 @@ void TestStartup::texts()
     QFETCH(QString, text);
     auto* b = w_->findChild<TextBox*>(box);
     QVERIFY(b);
-    QCOMPARE(b->text(), text);
+    QCOMPARE(b->text(), local(text));
     // Only the unknown's boxes are locked.
     QCOMPARE(b->isLocked(), box.endsWith(QLatin1String("Offset")));
 }
