@@ -361,6 +361,8 @@ private:
             const bool typed = !box->isLocked();
             // Clicking into the box has already taken in the box the focus came from.
             const Geometry beforeLeaving = inv::quantitiesOf(*w_);
+            const inv::BarInfo& row = inv::kBars[int(inv::kBoxes[a.target].quantity)];
+            const int barBefore = find<ScrollBar>(row.name)->value();
             switch (a.finish) {
             case Finish::Enter: QTest::keyClick(box, Qt::Key_Return); break;
             case Finish::Background: QTest::mouseClick(w_.get(), Qt::LeftButton, {}, QPoint(100, 100)); break;
@@ -375,6 +377,8 @@ private:
                 if (box->isModified())
                     return QStringLiteral("the box was not rewritten");
             }
+            if (!a.notANumber && typed && a.finish != Finish::None)
+                return settled(a, beforeLeaving, barBefore);
             break;
         }
         case Kind::EnterInBox: {
@@ -460,6 +464,44 @@ private:
             break;
         }
         tireWasVisible_ = tire() && tire()->isVisible();
+        return {};
+    }
+
+    // A typed number within the limits keeps its fraction when its rounding leaves the
+    // scroll bar where it stood, and otherwise ends as the bar's new whole number; unless
+    // the unknown, solved from either, would leave its limits and the typed quantity give
+    // way.
+    QString settled(const Action& a, const Geometry& before, int barBefore) const
+    {
+        const inv::BoxInfo& box = inv::kBoxes[a.target];
+        const Range r = kDesignLimits.of(box.quantity);
+        const double typed = QLocale().toDouble(a.texts.at(0)) * box.toMillimetres;
+        if (!(typed > r.Min && typed < r.Max))
+            return {};
+        // The check solves the typed quantity again, a hair off: an exact half may round
+        // either way.
+        if (std::fabs(typed - std::floor(typed) - 0.5) < 0.005)
+            return {};
+        const double rounded = inv::halfToEven(typed);
+        for (const inv::BarInfo& b : inv::kBars) {
+            if (!find<OptionButton>(b.option)->isChecked())
+                continue;
+            const Range u = kDesignLimits.of(b.quantity);
+            for (double entered : {typed, rounded}) {
+                Geometry g = before;
+                valueOf(g, box.quantity) = entered;
+                CALC(g, b.quantity);
+                const double solved = valueOf(g, b.quantity);
+                if (!(solved > u.Min && solved < u.Max))
+                    return {};
+            }
+        }
+        const double expected = rounded == barBefore ? typed : rounded;
+        const double actual = valueOf(inv::quantitiesOf(*w_), box.quantity);
+        if (std::fabs(actual - expected) > 0.005)
+            return QStringLiteral("%1 typed as %2 with its scroll bar at %3 ended as %4, not %5")
+                .arg(inv::nameOf(box.quantity)).arg(typed, 0, 'g', 17).arg(barBefore)
+                .arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17);
         return {};
     }
 
