@@ -14,13 +14,13 @@
 //   bench_response [steps]
 #include "fmgeo.h"
 #include "reference.h"
+#include "scrollbarparts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <algorithm>
@@ -72,20 +72,6 @@ void fail(const char* what)
     std::exit(1);
 }
 
-QPoint thumbOf(QScrollBar* bar)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.pageStep = bar->pageStep();
-    opt.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -128,7 +114,7 @@ int main(int argc, char* argv[])
     const long rssAfterTyping = steer::bench::residentKb();
 
     auto* diameter = w.findChild<QScrollBar*>(QStringLiteral("scDiameter"));
-    const QPoint start = thumbOf(diameter);
+    const QPoint start = steer::centreOf(diameter, QStyle::SC_ScrollBarSlider);
     QTest::mousePress(diameter, Qt::LeftButton, {}, start);
     int changes = 0;
     const std::vector<double> dragged = timeSteps(steps, [&](int i) {

@@ -4,8 +4,8 @@
 #include "fmgeo.h"
 #include "runtime.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include "scrollbarparts.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -46,22 +46,6 @@ public:
         edit(name, text);
         QTest::keyClick(box(name), Qt::Key_Return);
         QTRY_VERIFY(!box(name)->hasFocus());
-    }
-
-    // The centre of a part of a scroll bar (arrow, track, thumb) as the style draws it now.
-    static QPoint centreOf(QScrollBar* bar, QStyle::SubControl part)
-    {
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.subControls = QStyle::SC_All;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
     }
 
     std::unique_ptr<fmGeo> w;

@@ -11,12 +11,12 @@
 // STEER_RANDOM_TRACE=1 prints every action with the quantities after it.
 #include "invariants.h"
 #include "runtime.h"
+#include "scrollbarparts.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <cmath>
@@ -264,21 +264,6 @@ QList<Action> drawSession(quint64 seed, int length)
 
 // ---- Playing a session ------------------------------------------------------------------
 
-QPoint partOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
-}
-
 // Lets queued events (the Tab that Enter sends, repaints, deferred deletes) take effect.
 void settle()
 {
@@ -393,18 +378,18 @@ private:
         case Kind::Arrow: {
             auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].name);
             QTest::mouseClick(bar, Qt::LeftButton, {},
-                              partOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+                              centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
             break;
         }
         case Kind::Track: {
             auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].name);
             QTest::mouseClick(bar, Qt::LeftButton, {},
-                              partOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage));
+                              centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage));
             break;
         }
         case Kind::Drag: {
             auto* bar = find<ScrollBar>(inv::kBars[a.target].name);
-            const QPoint start = partOf(bar, QStyle::SC_ScrollBarSlider);
+            const QPoint start = centreOf(bar, QStyle::SC_ScrollBarSlider);
             QPoint at = start;
             QTest::mousePress(bar, Qt::LeftButton, {}, at);
             for (int dx : a.steps) {
@@ -421,7 +406,7 @@ private:
         }
         case Kind::BarKeys: {
             auto* bar = find<ScrollBar>(inv::kBars[a.target].name);
-            QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSlider));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarSlider));
             for (int key : a.steps) {
                 QTest::keyClick(focused(), Qt::Key(key));
                 settle();
