@@ -61,6 +61,8 @@ private slots:
     void window();
     void layout_data();
     void layout();
+    void wholeSizeShows_data();
+    void wholeSizeShows();
     void closingTheMainWindowEndsTheProgram_data();
     void closingTheMainWindowEndsTheProgram();
 
@@ -374,6 +376,29 @@ void TestTire::layout()
     QCOMPARE(c->property("text").toString(), text);
     if (!bold) // the boxes and labels are centred; the button keeps its own alignment
         QCOMPARE(c->property("alignment").value<Qt::Alignment>(), Qt::AlignCenter);
+}
+
+void TestTire::wholeSizeShows_data()
+{
+    QTest::addColumn<QString>("rim");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("fits at full size") << "17" << false;
+    QTest::newRow("a fraction") << "16.5" << true;
+    QTest::newRow("two decimals") << "21.25" << true;
+}
+
+void TestTire::wholeSizeShows()
+{
+    QFETCH(QString, rim);
+    QFETCH(bool, shrinks);
+    openTire();
+    TextBox* box = sizeBox(QStringLiteral("Text3"));
+    QTest::keyClicks(box, rim);
+    // No digit scrolls out of sight: the type shrinks where the text would not fit.
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) < box->width() - 4);
+    QCOMPARE(box->font().pointSize() < 24, shrinks);
+    box->clear();
+    QCOMPARE(box->font().pointSize(), 24);
 }
 
 void TestTire::closingTheMainWindowEndsTheProgram_data()

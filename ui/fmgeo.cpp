@@ -424,7 +424,11 @@ void fmGeo::comTire_Click()
     // One tyre-size window at most, modeless; showing it again leaves its texts alone.
     if (!tire_)
         tire_ = new fmTire(this);
+    if (tire_->isVisible())
+        return;
+    // Shown, it takes the keyboard, also where the windowing system would leave it with us.
     tire_->show();
+    tire_->activateWindow();
 }
 
 void fmGeo::closeEvent(QCloseEvent* event)

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,25 @@ QFont tireFont(int pointSize, bool bold)
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
+}
+
+// The boxes are narrow for their large type: a rim of 16.5 would scroll its first digit out
+// of sight. Where the text is wider than the box, the type shrinks until all of it shows.
+void keepWholeTextInView(TextBox* box, const QFont& font)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width()
+                     - box->textMargins().left() - box->textMargins().right() - 4;
+    QFont fitted = font;
+    for (qreal size = font.pointSizeF(); size > 8; size -= 1) {
+        fitted.setPointSizeF(size);
+        if (QFontMetrics(fitted).horizontalAdvance(box->text()) <= room)
+            break;
+    }
+    if (fitted != box->font())
+        box->setFont(fitted);
 }
 
 } // namespace
@@ -60,6 +81,7 @@ void fmTire::buildControls()
         b->setGeometry(twips(left, 720, width, 555));
         b->setFont(sizeFont);
         b->setAlignment(Qt::AlignCenter);
+        connect(b, &QLineEdit::textChanged, b, [b, sizeFont] { keepWholeTextInView(b, sizeFont); });
         return b;
     };
     auto label = [&](const char* name, const char* caption, int left, int top, int width,
