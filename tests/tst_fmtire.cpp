@@ -1,6 +1,7 @@
 // The tyre-size window: the estimate it hands the main window, what it refuses, how it
 // comes and goes, and how it ends with the main window.
 #include "entryfixture.h"
+#include "layoutcheck.h"
 #include "fmtire.h"
 
 #include <QPointer>
@@ -365,11 +366,8 @@ void TestTire::layout()
     QWidget* c = openTire()->findChild<QWidget*>(name);
     QVERIFY(c);
     const QRect g = c->geometry();
-    // Whole pixels at 15 twips each: within half a pixel of the layout.
-    QVERIFY(std::abs(g.x() * 15 - twips.x()) <= 8);
-    QVERIFY(std::abs(g.y() * 15 - twips.y()) <= 8);
-    QVERIFY(std::abs(g.width() * 15 - twips.width()) <= 8);
-    QVERIFY(std::abs(g.height() * 15 - twips.height()) <= 8);
+    const QString off = offLayout(g, twips);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
     QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(c->font().pointSize(), points);
     QCOMPARE(c->font().bold(), bold);

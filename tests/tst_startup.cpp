@@ -1,6 +1,7 @@
 // The main window as it first shows: every text, scroll bar, quantity and diagram
 // coordinate, and the chain of change handlers that start-up runs on the way.
 #include "fmgeo.h"
+#include "layoutcheck.h"
 #include "localtext.h"
 #include "runtime.h"
 
@@ -178,11 +179,8 @@ void TestStartup::layout()
     auto* widget = w_->findChild<QWidget*>(name);
     QVERIFY(widget);
     const QRect g = widget->geometry();
-    // Whole pixels at 15 twips each: within half a pixel of the layout.
-    QVERIFY(std::abs(g.x() * 15 - twips.x()) <= 8);
-    QVERIFY(std::abs(g.y() * 15 - twips.y()) <= 8);
-    QVERIFY(std::abs(g.width() * 15 - twips.width()) <= 8);
-    QVERIFY(std::abs(g.height() * 15 - twips.height()) <= 8);
+    const QString off = offLayout(g, twips);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void TestStartup::window()
