@@ -1,12 +1,11 @@
 // The whole calculator from the keyboard alone: every key goes to the active window, as a
 // typed key does, and reaches whichever control has the focus. No mouse event is sent.
-#include "fmgeo.h"
+#include "entryfixture.h"
 #include "numbers.h"
 #include "runtime.h"
 
 #include <QtTest>
 
-#include <memory>
 
 using namespace steer;
 
@@ -17,18 +16,12 @@ using namespace steer;
              qPrintable(QStringLiteral("%1 is %2, expected %3")                              \
                             .arg(quantity).arg(value(quantity), 0, 'f', 6).arg(expected)))
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject, public EntryFixture {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        useCalculatorStyle();
-        w_ = std::make_unique<fmGeo>();
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
-    void cleanup() { w_.reset(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void everyInputTheUnknownAndTheTyreWindow();
 
@@ -58,10 +51,9 @@ private:
             key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         return focused() == name;
     }
-    double value(const char* quantity) const { return w_->property(quantity).toDouble(); }
-    QString text(const char* box) const { return w_->findChild<TextBox*>(box)->text(); }
+    double value(const char* quantity) const { return w->property(quantity).toDouble(); }
+    QString text(const char* box) const { return w->findChild<TextBox*>(box)->text(); }
 
-    std::unique_ptr<fmGeo> w_;
 };
 
 void TestKeyboard::everyInputTheUnknownAndTheTyreWindow()
@@ -112,8 +104,8 @@ void TestKeyboard::everyInputTheUnknownAndTheTyreWindow()
     QCOMPARE(focused(), QStringLiteral("opOffset"));
     key(Qt::Key_Up);
     QCOMPARE(focused(), QStringLiteral("opTrail"));
-    QVERIFY(w_->findChild<OptionButton*>("opTrail")->isChecked());
-    QVERIFY(!w_->findChild<ScrollBar*>("scTrail")->isEnabled());
+    QVERIFY(w->findChild<OptionButton*>("opTrail")->isChecked());
+    QVERIFY(!w->findChild<ScrollBar*>("scTrail")->isEnabled());
 
     // Now the offset is an input: back to its boxes and its bar.
     QVERIFY(tabTo("txmmOffset", true));
@@ -130,7 +122,7 @@ void TestKeyboard::everyInputTheUnknownAndTheTyreWindow()
     // The tyre-size window: opened with Space, filled in, estimated with Space.
     QVERIFY(tabTo("comTire"));
     key(Qt::Key_Space);
-    QWidget* tire = w_->findChild<QWidget*>("fmTire");
+    QWidget* tire = w->findChild<QWidget*>("fmTire");
     QVERIFY(tire);
     QVERIFY(QTest::qWaitForWindowActive(tire));
     QCOMPARE(focused(), QStringLiteral("Text1"));
@@ -145,7 +137,7 @@ void TestKeyboard::everyInputTheUnknownAndTheTyreWindow()
 
     // The window manager hands the focus back to the main window (the offscreen platform
     // does not), and the keyboard goes on where it was.
-    w_->activateWindow();
+    w->activateWindow();
     QTRY_COMPARE(focused(), QStringLiteral("comTire"));
 }
 
