@@ -160,7 +160,8 @@ void TestBadInput::hostileTexts()
     QTest::newRow("too large in inches only") << QStringLiteral("1e307") << same("99999") << none;
     QTest::newRow("too small in inches only") << QStringLiteral("-1e307") << same("-99999") << none;
     QTest::newRow("underflows to nothing") << QStringLiteral("1e-400") << none << none;
-    QTest::newRow("smallest denormal") << QStringLiteral("5e-324") << same("0") << same("0");
+    QTest::newRow("smallest denormal")
+        << QStringLiteral("5e-324") << same("49406564584124654e-340") << same("49406564584124654e-340");
     QTest::newRow("the other decimal separator") << QStringLiteral("96") + other + QStringLiteral("5") << none << none;
     QTest::newRow("group separator") << QStringLiteral("1") + group + QStringLiteral("000") << none << none;
     QTest::newRow("group and decimal separators")
@@ -188,9 +189,9 @@ void TestBadInput::hostileTexts()
     QTest::newRow("40000 letters") << QString(40000, QLatin1Char('x')) << none << none;
     QTest::newRow("number then 40000 blanks")
         << QStringLiteral("120") + QString(40000, QLatin1Char(' ')) << same("120") << same("120");
-    // A box holds at most 32767 characters: the number is cut off and blanks remain.
+    // A box has no limit on length: nothing typed or pasted is cut off.
     QTest::newRow("40000 blanks then a number")
-        << QString(40000, QLatin1Char(' ')) + QStringLiteral("120") << none << none;
+        << QString(40000, QLatin1Char(' ')) + QStringLiteral("120") << same("120") << same("120");
 }
 
 void TestBadInput::mainWindow()
@@ -228,9 +229,12 @@ void TestBadInput::tyreWindow()
     QFETCH(QString, millimetres);
     QFETCH(QString, inches);
 
-    // Width and aspect ratio are plain numbers; the rim diameter is in inches.
+    // Width and aspect ratio are plain numbers; the rim diameter is in inches. No tyre
+    // has a figure of zero or less: those numbers are refused here too.
     for (int i = 0; i < 3; ++i) {
-        const QString plain = i < 2 ? millimetres : inches;
+        QString plain = i < 2 ? millimetres : inches;
+        if (!plain.isEmpty() && !(QLocale::c().toDouble(plain) > 0))
+            plain.clear();
         Window hostile;
         const Shown before = shownBy(*hostile.w);
         QWidget* tire = hostile.estimate(i, text);

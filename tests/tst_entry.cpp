@@ -5,6 +5,7 @@
 #include "numbers.h"
 
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
 
@@ -24,10 +25,13 @@ private slots:
     void textThatIsNotANumberKeepsTheValues_data();
     void textThatIsNotANumberKeepsTheValues();
     void clickOnTheBackgroundTakesTheValueIn();
+    void doubleClickOnTheBackgroundIsOneClick();
     void clickOnALabelDoesNothing();
     void anotherWindowTakingTheFocusIsNotLeavingTheBox();
     void scrollBarArrowsTrackAndKeys();
     void thumbDragUpdatesAtEveryStep();
+    void wheelOverABarKeepsTheTypedValue_data();
+    void wheelOverABarKeepsTheTypedValue();
 };
 
 void TestEntry::typedValueSettles_data()
@@ -182,6 +186,18 @@ void TestEntry::clickOnTheBackgroundTakesTheValueIn()
     QCOMPARE(w->Trail(), 120.0);
 }
 
+void TestEntry::doubleClickOnTheBackgroundIsOneClick()
+{
+    edit("txmmTrail", "120");
+    // Through the window, as the platform delivers it: press, release, and the second
+    // press as a double-click.
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTRY_VERIFY(!box("txmmTrail")->hasFocus());
+    QTest::qWait(50); // a second Tab, had one been queued, has arrived by now
+    QVERIFY(box("txinOffset")->hasFocus());
+    QCOMPARE(w->Trail(), 120.0);
+}
+
 void TestEntry::clickOnALabelDoesNothing()
 {
     TextBox* trail = box("txmmTrail");
@@ -253,6 +269,45 @@ void TestEntry::thumbDragUpdatesAtEveryStep()
     QTest::mouseRelease(diameter, Qt::LeftButton, {}, thumb + QPoint(60, 0));
     QVERIFY(!diameter->isSliderDown());
     QCOMPARE(w->Diameter(), double(diameter->value()));
+}
+
+void TestEntry::wheelOverABarKeepsTheTypedValue_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<bool>("moves"); // the offset's bar is disabled while the offset is solved
+    QTest::newRow("enabled bar") << "scRake" << true;
+    QTest::newRow("disabled bar") << "scOffset" << false;
+}
+
+void TestEntry::wheelOverABarKeepsTheTypedValue()
+{
+    QFETCH(QString, bar);
+    QFETCH(bool, moves);
+    ScrollBar* turned = this->bar(bar);
+    const int before = turned->value();
+    edit("txmmTrail", "120");
+
+    // Delivered to the window at the bar's place, as the platform delivers a real wheel.
+    const QPointF at = turned->mapTo(w.get(), QPointF(turned->rect().center()));
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel); // sendEvent would clear it
+    qApp->notify(w->windowHandle(), &wheel);
+
+    // The typed trail is never lost: taken in before the bar moved, or still in its box.
+    if (moves) {
+        QCOMPARE(w->Trail(), 120.0);
+        QCOMPARE(box("txmmTrail")->text(), QStringLiteral("120"));
+        QVERIFY(turned->hasFocus());
+        QVERIFY(turned->value() != before);
+        QVERIFY(std::fabs(w->Rake() - turned->value()) < 1e-4);
+    } else {
+        QCOMPARE(turned->value(), before);
+        QCOMPARE(box("txmmTrail")->text(), QStringLiteral("120"));
+        QVERIFY(box("txmmTrail")->hasFocus());
+        QTest::keyClick(box("txmmTrail"), Qt::Key_Return);
+        QTRY_COMPARE(w->Trail(), 120.0);
+    }
 }
 
 QTEST_MAIN(TestEntry)

@@ -142,8 +142,28 @@ void TestTire::estimate_data()
     QTest::newRow("divided, then multiplied")
         << "en_US" << "182.724934814937" << "56.4603379470979" << "17" << "638.134231420255"
         << 638.0 << "638";
-    QTest::newRow("negative width is still a number")
-        << "en_US" << "-120" << "70" << "17" << "263.8" << 400.0 << "400";
+    // A whole size as printed on the sidewall, in the first box.
+    QTest::newRow("whole: 120/70-17") << "en_US" << "120/70-17" << "" << "" << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: 120/70ZR17") << "en_US" << "120/70ZR17" << "" << "" << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: 120/70 R17") << "en_US" << "120/70 R17" << "" << "" << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: 180/55 ZR 17") << "en_US" << "180/55 ZR 17" << "" << "" << "629.8" << 630.0 << "630";
+    QTest::newRow("whole: 130/90B16") << "en_US" << "130/90B16" << "" << "" << "640.4" << 640.0 << "640";
+    QTest::newRow("whole: 130/90-16 M/C") << "en_US" << "130/90-16 M/C" << "" << "" << "640.4" << 640.0 << "640";
+    QTest::newRow("whole: load and speed marks")
+        << "en_US" << " 120/70zr17 (58W) TL " << "" << "" << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: stands for all three boxes")
+        << "en_US" << "120/70-17" << "55" << "21" << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: German fractional rim")
+        << "de_DE" << "110/80-16,5" << "" << "" << "595,1" << 595.0 << "595";
+    QTest::newRow("50/50-5 still held at the limit") << "en_US" << "50/50-5" << "" << "" << "177" << 400.0 << "400";
+    // Right-to-left locales write direction marks, and many an exponent that QLocale alone
+    // cannot read back; the main window still takes what it is handed.
+    QTest::newRow("Algerian Arabic: exponent form")
+        << "ar_DZ" << "1e16" << "70" << "17" << "1,40000000000004E\u200e+16" << 800.0 << "800";
+    QTest::newRow("Swedish: exponent form")
+        << "sv_SE" << "1e16" << "70" << "17" << "1,40000000000004\u00d710^+16" << 800.0 << "800";
+    QTest::newRow("Egyptian Arabic: Latin digits and point")
+        << "ar_EG" << "120" << "70" << "16.5" << "\u0665\u0668\u0667\u066b\u0661" << 587.0 << "\u0665\u0668\u0667";
     QTest::newRow("German decimal comma")
         << "de_DE" << "110" << "80" << "16,5" << "595,1" << 595.0 << "595";
 }
@@ -211,6 +231,23 @@ void TestTire::refusedInput_data()
     QTest::newRow("sidewall overflows") << "en_US" << "1e300" << "1e300" << "17" << "Text1";
     QTest::newRow("ratio the larger") << "en_US" << "1e200" << "1e300" << "17" << "Text2";
     QTest::newRow("rim overflows in mm") << "en_US" << "120" << "70" << "1e307" << "Text3";
+    // No tyre has a width, ratio or rim of zero or less.
+    QTest::newRow("negative width") << "en_US" << "-120" << "70" << "17" << "Text1";
+    QTest::newRow("zero width") << "en_US" << "0" << "70" << "17" << "Text1";
+    QTest::newRow("negative ratio") << "en_US" << "120" << "-70" << "17" << "Text2";
+    QTest::newRow("zero rim") << "en_US" << "120" << "70" << "0" << "Text3";
+    QTest::newRow("negative zero rim") << "en_US" << "120" << "70" << "-0" << "Text3";
+    QTest::newRow("whole: negative width") << "en_US" << "-120/70-17" << "" << "" << "Text1";
+    QTest::newRow("whole: zero width") << "en_US" << "0/70-17" << "" << "" << "Text1";
+    QTest::newRow("whole: zero ratio") << "en_US" << "120/0-17" << "" << "" << "Text1";
+    QTest::newRow("whole: negative ratio") << "en_US" << "120/-70-17" << "" << "" << "Text1";
+    QTest::newRow("whole: zero rim") << "en_US" << "120/70-0" << "" << "" << "Text1";
+    // Not whole sizes: left as refused as ever.
+    QTest::newRow("whole: no rim") << "en_US" << "120/70" << "" << "17" << "Text1";
+    QTest::newRow("whole: ratio and rim run together") << "en_US" << "120/7017" << "" << "" << "Text1";
+    QTest::newRow("whole: words after it") << "en_US" << "120/70-17 please" << "" << "" << "Text1";
+    QTest::newRow("whole: inch size") << "en_US" << "3.00-18" << "" << "" << "Text1";
+    QTest::newRow("whole: point in German") << "de_DE" << "110/80-16.5" << "" << "" << "Text1";
 }
 
 void TestTire::refusedInput()

@@ -19,7 +19,11 @@ class TestLocale : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup() { w_.reset(); }
+    void cleanup()
+    {
+        w_.reset();
+        QLocale::setDefault(processLocale_);
+    }
 
     void separatorComesFromTheEnvironment();
     void boxesShowTheSeparator();
@@ -27,12 +31,15 @@ private slots:
     void boxesTakeTheSeparator();
     void estimateRoundTrips_data();
     void estimateRoundTrips();
+    void rightToLeftBoxesReadBack_data();
+    void rightToLeftBoxesReadBack();
 
 private:
     QLineEdit* box(const char* name) const { return w_->findChild<QLineEdit*>(QLatin1String(name)); }
     void type(QLineEdit* b, const QString& text);
 
     QString point_;
+    const QLocale processLocale_;
     std::unique_ptr<fmGeo> w_;
 };
 
@@ -140,6 +147,34 @@ void TestLocale::estimateRoundTrips()
     QVERIFY2(std::fabs(w_->Diameter() - diameter) <= 1e-12 * diameter,
              qPrintable(QString::number(w_->Diameter(), 'g', 17)));
     QCOMPARE(w_->findChild<QScrollBar*>(QStringLiteral("scDiameter"))->value(), bar);
+}
+
+void TestLocale::rightToLeftBoxesReadBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Hebrew") << "he_IL";
+    QTest::newRow("Egyptian Arabic") << "ar_EG";
+    QTest::newRow("Persian") << "fa_IR";
+}
+
+void TestLocale::rightToLeftBoxesReadBack()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    init(); // a window that writes this locale's numbers from the start
+
+    // Typed on a Latin keyboard.
+    type(box("txmmTrail"), QStringLiteral("-10"));
+    QCOMPARE(w_->Trail(), -10.0);
+    const QString inches = box("txinTrail")->text();
+    QVERIFY2(inches != QLatin1String("-0.39"), qPrintable(inches)); // written the locale's way
+
+    // Left without editing, the inch box's own text is read back: -0.39 in.
+    QTest::mouseClick(box("txinTrail"), Qt::LeftButton);
+    QTest::keyClick(box("txinTrail"), Qt::Key_Return);
+    QTRY_VERIFY(!box("txinTrail")->hasFocus());
+    QVERIFY2(std::fabs(w_->Trail() - -0.39 * 25.4) < 1e-9, qPrintable(QString::number(w_->Trail(), 'g', 17)));
+    QCOMPARE(box("txinTrail")->text(), inches);
 }
 
 QTEST_MAIN(TestLocale)

@@ -450,6 +450,14 @@ void fmGeo::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void fmGeo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click is part of the one click already counted; Qt
+    // would otherwise take it for a new press, and its release for a second click.
+    backgroundPressed_ = false;
+    event->accept();
+}
+
 void fmGeo::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = backgroundPressed_ && event->button() == Qt::LeftButton

@@ -9,7 +9,10 @@ namespace steer {
 
 // A finite number written in the user's locale, with an optional sign, exponent and
 // surrounding blanks. Group separators, "inf", "nan" and values too large for a double
-// are not numbers here.
+// are not numbers here. Everything formatFixed and numberToText write reads back, in every
+// locale: direction marks are passed over, and the locale's own exponent form is taken.
+// Where the locale's decimal separator is not an ASCII character (Arabic, Persian), the
+// ASCII point of a Latin keyboard counts as one too.
 std::optional<double> textToNumber(const QString& text);
 
 // The value with a fixed number of decimals ("0", "0.0", "0.00"), no digit grouping, and

@@ -8,12 +8,16 @@
 #include <QStylePainter>
 #include <QWindow>
 
+#include <limits>
+
 namespace steer {
 
 TextBox::TextBox(const QString& name, QWidget* parent)
     : QLineEdit(parent)
 {
     setObjectName(name);
+    // A box holds whatever is typed or pasted into it, however long.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -49,7 +53,9 @@ ScrollBar::ScrollBar(const QString& name, int minimum, int maximum, int largeSte
     setRange(minimum, maximum);
     setPageStep(largeStep);
     setValue(storedValue);
-    setFocusPolicy(Qt::StrongFocus);
+    // The wheel takes the focus as a click does, so that a box left with a typed value
+    // takes it in before the bar moves; otherwise the refresh would write over it.
+    setFocusPolicy(Qt::WheelFocus);
     setInvertedControls(false); // Left steps down, Right steps up
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::routeValueChange);

@@ -2,8 +2,9 @@
 // as the handlers expect:
 //  - a text box reports losing the focus only when the focus passes to another control of
 //    the same window, and hands every typed character to its key handler first;
+//  - a text box has no limit on length;
 //  - a scroll bar tells a change of its value apart from the steps of a thumb drag, takes
-//    the focus by Tab and click, and steps left for Left and right for Right;
+//    the focus by Tab, click and wheel, and steps left for Left and right for Right;
 //  - the option buttons form one Tab stop, at the selected button, take a click anywhere
 //    in their rectangle, and raise their click again when the selected one is clicked;
 //  - a command button's caption wraps rather than being cut off;
