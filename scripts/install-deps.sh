@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   ttf-bitstream-vera fonts-dejavu-core
-  libqt6svg6 desktop-file-utils appstream dpkg-dev file
+  libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian
   locales valgrind libbenchmark-dev
 )
 packages+=("$@")

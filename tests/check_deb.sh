@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, as `cpack` does for a release, and checks
-# what it installs, that its files agree with one another, and that apt can install it
-# with the dependencies it names.
+# what it installs, that its files agree with one another, that lintian finds nothing
+# wrong with it, and that apt can install it with the dependencies it names.
 #   check_deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -27,11 +27,14 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
   tr ',' '\n' <<<"$depends" | grep -Eq "^ *$lib( |$)" || fail "Depends does not name $lib"
 done
 
-# Contents: the program and its three desktop files, nothing else.
+# Contents: the program, its three desktop files, its manual page and its changelog,
+# nothing else.
 expected=$(printf '%s\n' \
   ./usr/bin/steerwise \
   ./usr/share/applications/$id.desktop \
+  ./usr/share/doc/steerwise/changelog.gz \
   ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+  ./usr/share/man/man1/steerwise.1.gz \
   ./usr/share/metainfo/$id.metainfo.xml | sort)
 dpkg-deb -c "$deb" >"$work/contents"
 actual=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" | sort)
@@ -53,6 +56,29 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [[ $(file -b "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg") == SVG* ]] || fail "the icon is not SVG"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $id.desktop"
 grep -q "<binary>$exec_</binary>" "$metainfo" || fail "metainfo does not provide $exec_"
+
+# The changelog's latest entry and the manual page are those of this version.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$root/usr/share/doc/steerwise/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+  || fail "the changelog's latest entry is not for version $version"
+zcat "$root/usr/share/man/man1/steerwise.1.gz" >"$work/steerwise.1"
+grep -q "^\.TH STEERWISE 1 .*\"Steerwise $version\"" "$work/steerwise.1" \
+  || fail "the manual page is not that of version $version"
+
+# Debian's own judge of a package. Every error and warning fails, but one: the copyright
+# file, which waits on the choice of a licence. While that file is missing, lintian must
+# name it, which also shows that it read the package.
+timeout 300 lintian --display-info --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log"; fail "lintian did not run to the end"; }
+echo "lintian:"; sed 's/^/  /' "$work/lintian.log"
+allowed='^E: steerwise: no-copyright-file$'
+if grep -E '^[EW]: ' "$work/lintian.log" | grep -Ev "$allowed" >"$work/lintian.bad"; then
+  fail "lintian reports:"$'\n'"$(cat "$work/lintian.bad")"
+fi
+if [ ! -e "$root/usr/share/doc/steerwise/copyright" ]; then
+  grep -Eq "$allowed" "$work/lintian.log" || fail "lintian did not report the missing copyright file"
+fi
 
 # apt resolves every dependency (a simulation: nothing is installed).
 apt-get install -s "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }
