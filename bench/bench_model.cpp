@@ -55,10 +55,7 @@ void BM_change(benchmark::State& state)
     for (auto _ : state) {
         Geometry g = kStart;
         benchmark::DoNotOptimize(g);
-        g.Trail = -152.4;
-        CLAMP(g.Trail, kDesignLimits.Trail);
-        CALC(g, Quantity::Offset);
-        CHECKTRAIL(g, kDesignLimits);
+        enterValue(g, Quantity::Trail, -152.4, Entry::TextBox, Quantity::Offset, kDesignLimits);
         benchmark::DoNotOptimize(g);
     }
 }

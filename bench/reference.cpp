@@ -1,5 +1,6 @@
 #include "reference.h"
 
+#include "geometry.h"
 #include "numbers.h"
 #include "twips.h"
 
@@ -26,10 +27,11 @@ BareWindow::BareWindow()
         boxes << b;
     }
     const int barTops[4] = {3480, 4440, 5400, 6360};
-    const int ranges[4][2] = {{400, 800}, {10, 65}, {-150, 300}, {-50, 200}};
+    const Quantity quantities[4] = {Quantity::Diameter, Quantity::Rake, Quantity::Trail, Quantity::Offset};
     for (int i = 0; i < 4; ++i) {
         auto* s = new QScrollBar(Qt::Horizontal, this);
-        s->setRange(ranges[i][0], ranges[i][1]);
+        const Range range = kDesignLimits.of(quantities[i]);
+        s->setRange(range.Min, range.Max);
         s->setGeometry(twips(5640, barTops[i], 3975, 255));
         bars << s;
     }
@@ -56,15 +58,15 @@ BareWindow::BareWindow()
 
 void BareWindow::refresh(double diameter, double rake, double trail, double offset)
 {
-    boxes[0]->setText(formatFixed(diameter / 25.4, 2));
+    boxes[0]->setText(formatFixed(diameter / kMillimetresPerInch, 2));
     boxes[1]->setText(formatFixed(diameter, 0));
     bars[0]->setValue(int(std::nearbyint(diameter)));
     boxes[2]->setText(formatFixed(rake, 1));
     bars[1]->setValue(int(std::nearbyint(rake)));
-    boxes[3]->setText(formatFixed(trail / 25.4, 2));
+    boxes[3]->setText(formatFixed(trail / kMillimetresPerInch, 2));
     boxes[4]->setText(formatFixed(trail, 0));
     bars[2]->setValue(int(std::nearbyint(trail)));
-    boxes[5]->setText(formatFixed(offset / 25.4, 2));
+    boxes[5]->setText(formatFixed(offset / kMillimetresPerInch, 2));
     boxes[6]->setText(formatFixed(offset, 0));
     bars[3]->setValue(int(std::nearbyint(offset)));
     update(); // the diagram's area is drawn again after every change

@@ -5,12 +5,12 @@
 
 namespace steer {
 
-namespace {
-
 double radians(double degrees)
 {
     return degrees * kPi / 180;
 }
+
+namespace {
 
 // sin(90 - Rake) on the 3.14159 scale. It differs slightly from cos(Rake): 90 degrees
 // converts to 1.570795, not a true right angle, and the solvers depend on that value.
@@ -165,6 +165,17 @@ void CHECK(Geometry& g, Quantity changed, const Limits& l)
     case Quantity::Trail: CHECKTRAIL(g, l); break;
     case Quantity::Offset: CHECKOFFSET(g, l); break;
     }
+}
+
+void enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantity solveFor,
+                const Limits& l)
+{
+    double& quantity = valueOf(g, changed);
+    quantity = value;
+    if (from == Entry::TextBox)
+        CLAMP(quantity, l.of(changed));
+    CALC(g, solveFor);
+    CHECK(g, changed, l);
 }
 
 } // namespace steer

@@ -40,11 +40,17 @@ struct Limits {
     const Range& of(Quantity q) const;
 };
 
-// The limits the calculator is built with.
+// The limits the calculator is built with: the window builds its scroll bars from them.
 inline constexpr Limits kDesignLimits{{400, 800}, {10, 65}, {-150, 300}, {-50, 200}};
 
 // The degree/radian factor of every angle conversion in the calculator and its diagram.
 inline constexpr double kPi = 3.14159;
+
+// Degrees to radians on the 3.14159 scale: times kPi, then divided by 180.
+double radians(double degrees);
+
+// Lengths are held in millimetres; inch boxes convert at this factor both ways.
+inline constexpr double kMillimetresPerInch = 25.4;
 
 // Arcsine in degrees. For |x| >= 1 the formula divides by zero or takes the root of a
 // negative number; there it returns the arcsine's limit, +90 or -90, so the caller always
@@ -77,5 +83,15 @@ void CHECKOFFSET(Geometry& g, const Limits& l);
 
 // The check named after the changed quantity.
 void CHECK(Geometry& g, Quantity changed, const Limits& l);
+
+// Where a new value comes from: a scroll bar's position lies within its range already; a
+// number typed into a box is held within its limits first.
+enum class Entry { ScrollBar, TextBox };
+
+// One change of one quantity, as every entry makes it: the value is stored (and, typed,
+// held within its limits), the unknown solved, and the changed quantity checked, so
+// that it gives way where the unknown met a limit.
+void enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantity solveFor,
+                const Limits& l);
 
 } // namespace steer

@@ -15,8 +15,6 @@ namespace steer {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-
 // The diagram: 5.4 user units to the millimetre, the wheel standing on the ground line
 // at y 6500 and centred on x 2500, a steering axis 6800 units long.
 constexpr double kUnitsPerMillimetre = 5.4;
@@ -78,15 +76,17 @@ void fmGeo::buildControls()
     for (TextBox* b : {txmmDiameter, txmmTrail, txmmOffset})
         b->setText(QStringLiteral("Text1"));
 
-    auto bar = [this](const char* name, int top, int min, int max, int large, int value) {
-        auto* s = new ScrollBar(QString::fromLatin1(name), min, max, large, value, this);
+    // Each bar's range is its quantity's limits: the window reads them back from the bars.
+    auto bar = [this](const char* name, Quantity q, int top, int large, int value) {
+        const Range range = kDesignLimits.of(q);
+        auto* s = new ScrollBar(QString::fromLatin1(name), range.Min, range.Max, large, value, this);
         s->setGeometry(twips(5640, top, 3975, 255));
         return s;
     };
-    scDiameter = bar("scDiameter", 3480, 400, 800, 50, 635);
-    scRake = bar("scRake", 4440, 10, 65, 10, 24);
-    scTrail = bar("scTrail", 5400, -150, 300, 13, 102);
-    scOffset = bar("scOffset", 6360, -50, 200, 26, 0);
+    scDiameter = bar("scDiameter", Quantity::Diameter, 3480, 50, 635);
+    scRake = bar("scRake", Quantity::Rake, 4440, 10, 24);
+    scTrail = bar("scTrail", Quantity::Trail, 5400, 13, 102);
+    scOffset = bar("scOffset", Quantity::Offset, 6360, 26, 0);
 
     QFont optionFont(QStringLiteral("Bitstream Vera Sans"));
     optionFont.setPointSizeF(9.75);
@@ -209,7 +209,7 @@ void fmGeo::Form_Load()
     scOffset->setEnabled(false);
     txinOffset->setLocked(true);
     txmmOffset->setLocked(true);
-    CALC();
+    CALC(q_, SolveFor());
     UPDATE();
 }
 
@@ -310,9 +310,7 @@ void fmGeo::scOffset_Scroll()
 void fmGeo::barChanged(ScrollBar* bar, Quantity changed)
 {
     // Read the bar as it stands now: with nesting, a signal's argument can be stale.
-    valueOf(q_, changed) = bar->value();
-    CALC();
-    CHECK(changed);
+    enterValue(q_, changed, bar->value(), Entry::ScrollBar, SolveFor(), limits());
     UPDATE();
 }
 
@@ -368,11 +366,7 @@ void fmGeo::boxLeft(TextBox* box, Quantity changed, double toMillimetres)
         UPDATE();
         return;
     }
-    double& quantity = valueOf(q_, changed);
-    quantity = value;
-    CLAMP(quantity, limits().of(changed));
-    CALC();
-    CHECK(changed);
+    enterValue(q_, changed, value, Entry::TextBox, SolveFor(), limits());
     UPDATE();
 }
 
@@ -483,16 +477,6 @@ Limits fmGeo::limits() const
     return {range(scDiameter), range(scRake), range(scTrail), range(scOffset)};
 }
 
-void fmGeo::CALC()
-{
-    steer::CALC(q_, SolveFor());
-}
-
-void fmGeo::CHECK(Quantity changed)
-{
-    steer::CHECK(q_, changed, limits());
-}
-
 // ---- The refresh ----------------------------------------------------------------------
 
 void fmGeo::UPDATE()
@@ -546,7 +530,7 @@ void fmGeo::TRAIL()
 
 void fmGeo::RAKE()
 {
-    const double r = q_.Rake * kPi / 180;
+    const double r = radians(q_.Rake);
     lnRake->setX2(std::sin(r) * kAxisLength + double(lnRake->X1()));
     lnRake->setY2(double(lnRake->Y1()) - std::cos(r) * kAxisLength);
 }
@@ -554,7 +538,7 @@ void fmGeo::RAKE()
 void fmGeo::OFFSET()
 {
     // At right angles to the steering axis: right and down for a positive offset.
-    const double r = q_.Rake * kPi / 180;
+    const double r = radians(q_.Rake);
     lnOffset->setX2(std::cos(r) * q_.Offset * kUnitsPerMillimetre + double(lnOffset->X1()));
     lnOffset->setY2(std::sin(r) * q_.Offset * kUnitsPerMillimetre + double(lnOffset->Y1()));
 }

@@ -93,8 +93,6 @@ private:
 
     Quantity SolveFor() const;
     Limits limits() const;
-    void CALC();
-    void CHECK(Quantity changed);
 
     // The refresh and its diagram procedures.
     void UPDATE();

@@ -20,8 +20,6 @@ namespace steer {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-
 // The size is written large, in the classic dialog face; where that face is missing the
 // font matcher picks a sans serif of the same size.
 QFont tireFont(int pointSize, bool bold)
