@@ -194,7 +194,7 @@ void fmGeo::connectHandlers()
     connect(txinOffset, &TextBox::KeyPress, this, &fmGeo::txinOffset_KeyPress);
     connect(txmmOffset, &TextBox::KeyPress, this, &fmGeo::txmmOffset_KeyPress);
 
-    connect(comTire, &QPushButton::clicked, this, &fmGeo::comTire_Click);
+    connect(comTire, &CommandButton::Click, this, &fmGeo::comTire_Click);
 }
 
 // ---- Start-up -------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 //  - a text box reports losing the focus only when the focus passes to another control of
 //    the same window, and hands every typed character to its key handler first;
 //  - a scroll bar tells a change of its value apart from the steps of a thumb drag, takes
-//    the focus by Tab and click, and steps left for Left and right for Right;
+//    the focus by Tab and click while it is enabled, and steps left for Left and right for
+//    Right;
 //  - the option buttons form one Tab stop, at the selected button, take a click anywhere
 //    in their rectangle, and raise their click again when the selected one is clicked;
-//  - a command button's caption wraps rather than being cut off;
+//  - a command button raises its own click, takes the focus only while it is enabled, and
+//    its caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
 //  - a Tab keystroke can be queued, to be delivered like a typed one.
@@ -56,6 +58,9 @@ signals:
     // The thumb is being dragged and the value already holds its new place.
     void Scroll();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void routeValueChange();
     void endDrag();
@@ -100,7 +105,14 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& name, const QString& caption, QWidget* parent);
 
+signals:
+    // The button was pressed, by the pointer, the keyboard, a screen reader or code. The
+    // handler listens here rather than to clicked(): Qt's accessibility reports a button as
+    // the controller of whatever receives clicked(), which would make it claim its own window.
+    void Click();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
