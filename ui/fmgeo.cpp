@@ -38,6 +38,7 @@ fmGeo::fmGeo(QWidget* parent)
     : QWidget(parent)
     , scale_(kUserScale)
 {
+    presentWindows();
     setObjectName(QStringLiteral("fmGeo"));
     setWindowTitle(QStringLiteral("Steerwise Calculator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -59,6 +59,7 @@ fmTire::fmTire(fmGeo* owner)
                          | Qt::MSWindowsFixedSizeDialogHint)
     , owner_(owner)
 {
+    presentWindows();
     setObjectName(QStringLiteral("fmTire"));
     setWindowTitle(QStringLiteral("Estimate Diameter From Metric Tire Size"));
     // The close box destroys the window; the next opening builds it afresh. Closing it
