@@ -9,6 +9,7 @@ packages=(
   ttf-bitstream-vera fonts-dejavu-core
   libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian
   locales valgrind libbenchmark-dev
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 packages+=("$@")
 

@@ -1,10 +1,13 @@
 // What a screen reader is told about each control and what the pointer's tooltip says, in
-// both windows, and the main window's description of the diagram as the values change.
+// both windows, and the main window's description of the diagram as the values change;
+// what each window is, which label belongs to which box, and which controls can take the
+// focus, as Qt's accessibility reports them to the desktop.
 #include "fmgeo.h"
 #include "localtext.h"
 #include "runtime.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSet>
 #include <QtTest>
@@ -33,6 +36,22 @@ QString spoken(QWidget* w, QAccessible::Text t)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(t) : QString();
+}
+
+QAccessibleInterface* accessible(QObject* o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+// The objects a control stands in the given relation to, as Qt reports them.
+QObjectList related(QObject* o, QAccessible::Relation relation)
+{
+    QObjectList objects;
+    for (const auto& [other, kind] : accessible(o)->relations(relation)) {
+        if (kind & relation)
+            objects.append(other->object());
+    }
+    return objects;
 }
 
 // Every control has a name and a description a screen reader speaks, and a tooltip; no two
@@ -77,8 +96,21 @@ private slots:
     void namesSayWhatAndInWhichUnit();
     void eachRowSharesOneTooltip();
     void diagramDescriptionFollowsTheValues();
+    void windowsAreWindows_data();
+    void windowsAreWindows();
+    void eachUnitLabelsItsBox_data();
+    void eachUnitLabelsItsBox();
+    void noControlClaimsToControlAnything();
+    void aDisabledControlIsNotFocusable_data();
+    void aDisabledControlIsNotFocusable();
 
 private:
+    QWidget* openTire()
+    {
+        static_cast<QAbstractButton*>(control("comTire"))->click();
+        return w_->findChild<QWidget*>("fmTire");
+    }
+
     QWidget* control(const char* name) const { return w_->findChild<QWidget*>(name); }
     QString shown(const char* box) const { return w_->findChild<TextBox*>(box)->text(); }
 
@@ -168,6 +200,118 @@ void TestAccessibility::diagramDescriptionFollowsTheValues()
     w_->txmmDiameter_lostfocus();
     QCOMPARE(shown("txmmDiameter"), QStringLiteral("600"));
     QCOMPARE(description(), expected("trail"));
+}
+
+void TestAccessibility::windowsAreWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    // A frame and a dialog to the desktop's screen reader, not bare panes.
+    QTest::newRow("main window") << "fmGeo" << int(QAccessible::Window) << "Steerwise Calculator";
+    QTest::newRow("tyre-size window") << "fmTire" << int(QAccessible::Dialog)
+                                      << "Estimate Diameter From Metric Tire Size";
+}
+
+void TestAccessibility::windowsAreWindows()
+{
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QWidget* shown = window == QLatin1String("fmTire") ? openTire() : w_.get();
+    QVERIFY(shown);
+    QAccessibleInterface* a = accessible(shown);
+    QVERIFY(a);
+    QCOMPARE(int(a->role()), role);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QVERIFY(!a->text(QAccessible::Description).isEmpty());
+    // Still the window's own: its controls are its children, and it has no parent but the
+    // application.
+    QVERIFY(a->childCount() > 0);
+    QCOMPARE(a->parent()->role(), QAccessible::Application);
+}
+
+void TestAccessibility::eachUnitLabelsItsBox_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("inch diameter") << "in1" << "txinDiameter";
+    QTest::newRow("millimetre diameter") << "mm1" << "txmmDiameter";
+    QTest::newRow("rake") << "deg" << "txRake";
+    QTest::newRow("inch trail") << "in2" << "txinTrail";
+    QTest::newRow("millimetre trail") << "mm2" << "txmmTrail";
+    QTest::newRow("inch offset") << "in3" << "txinOffset";
+    QTest::newRow("millimetre offset") << "mm3" << "txmmOffset";
+}
+
+void TestAccessibility::eachUnitLabelsItsBox()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    QWidget* l = w_->findChild<QWidget*>(label);
+    QWidget* b = w_->findChild<QWidget*>(box);
+    QVERIFY(l && b);
+    // Read both ways: the label labels the box, the box is labelled by the label alone.
+    QCOMPARE(related(l, QAccessible::Labelled), QObjectList{b});
+    QCOMPARE(related(b, QAccessible::Label), QObjectList{l});
+    // The box keeps its own name, and the label's caption makes no keyboard shortcut.
+    QVERIFY(spoken(b, QAccessible::Name) != spoken(l, QAccessible::Name));
+    QVERIFY(spoken(b, QAccessible::Accelerator).isEmpty());
+}
+
+void TestAccessibility::noControlClaimsToControlAnything()
+{
+    // Qt reads a receiver of a button's click as a thing the button controls; the handlers
+    // of both windows are not that. The only relations are unit labels and their boxes.
+    QWidget* tire = openTire();
+    QVERIFY(tire);
+    for (QWidget* window : {static_cast<QWidget*>(w_.get()), tire}) {
+        QVERIFY(accessible(window)->relations().isEmpty());
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            QAccessibleInterface* a = accessible(c);
+            if (!a)
+                continue;
+            for (const auto& [other, kind] : a->relations()) {
+                const QString what = c->objectName() + " to " + other->object()->objectName();
+                QVERIFY2(kind == QAccessible::Label || kind == QAccessible::Labelled,
+                         qPrintable(what));
+                QVERIFY2(qobject_cast<QLabel*>(kind == QAccessible::Label ? other->object() : c),
+                         qPrintable(what));
+            }
+        }
+    }
+}
+
+void TestAccessibility::aDisabledControlIsNotFocusable_data()
+{
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QStringList>("disabled");
+    // Choosing an unknown disables its bar, and the tyre button with the diameter's; the
+    // bar the previous unknown had is enabled again.
+    QTest::newRow("offset, at start") << "" << QStringList{"scOffset"};
+    QTest::newRow("wheel diameter") << "opWheel" << QStringList{"scDiameter", "comTire"};
+    QTest::newRow("rake") << "opRake" << QStringList{"scRake"};
+    QTest::newRow("trail") << "opTrail" << QStringList{"scTrail"};
+}
+
+void TestAccessibility::aDisabledControlIsNotFocusable()
+{
+    QFETCH(QString, unknown);
+    QFETCH(QStringList, disabled);
+    if (!unknown.isEmpty())
+        static_cast<QAbstractButton*>(w_->findChild<QWidget*>(unknown))->click();
+    for (const char* name : {"scDiameter", "scRake", "scTrail", "scOffset", "comTire"}) {
+        QWidget* c = control(name);
+        const QAccessible::State state = accessible(c)->state();
+        const bool off = disabled.contains(QLatin1String(name));
+        QVERIFY2(bool(state.disabled) == off, name);
+        QVERIFY2(bool(state.focusable) == !off, name);
+        // Enabled, it takes the focus by Tab and by click (a bar by the wheel too).
+        if (off)
+            QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+        else
+            QVERIFY2((c->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus, name);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -26,6 +26,7 @@ private slots:
     void textThatIsNotANumberKeepsTheValues();
     void clickOnTheBackgroundTakesTheValueIn();
     void doubleClickOnTheBackgroundIsOneClick();
+    void clickOnALabelDoesNothing_data();
     void clickOnALabelDoesNothing();
     void anotherWindowTakingTheFocusIsNotLeavingTheBox();
     void scrollBarArrowsTrackAndKeys();
@@ -198,11 +199,22 @@ void TestEntry::doubleClickOnTheBackgroundIsOneClick()
     QCOMPARE(w->Trail(), 120.0);
 }
 
+void TestEntry::clickOnALabelDoesNothing_data()
+{
+    // Each unit label is its box's label for a screen reader; a click on it neither moves
+    // the focus to that box nor leaves the one being typed in.
+    QTest::addColumn<QString>("label");
+    QTest::newRow("unit of the box being typed in") << "mm2";
+    QTest::newRow("unit of another box") << "in1";
+    QTest::newRow("rake unit") << "deg";
+}
+
 void TestEntry::clickOnALabelDoesNothing()
 {
+    QFETCH(QString, label);
     TextBox* trail = box("txmmTrail");
     edit("txmmTrail", "120");
-    QTest::mouseClick(control("mm2"), Qt::LeftButton);
+    QTest::mouseClick(control(label), Qt::LeftButton);
     QTest::qWait(20);
     QVERIFY(trail->hasFocus());
     QCOMPARE(w->Trail(), 96.0);

@@ -1,9 +1,14 @@
 #include "accessibility.h"
 
 #include "diagram.h"
+#include "fmgeo.h"
+#include "fmtire.h"
 #include "numbers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -20,6 +25,12 @@ struct Named {
     const char* name;
 };
 
+// A box and the unit label beside it.
+struct Entry {
+    Named box;
+    Named unit;
+};
+
 // One row of the main window: a quantity with its option button, boxes, unit labels and
 // scroll bar, all of which share the row's one-line tooltip.
 struct Row {
@@ -29,8 +40,7 @@ struct Row {
     const char* option;
     const char* bar;
     const char* barUnit;  // the unit the scroll bar counts in
-    std::vector<Named> boxes;
-    std::vector<Named> labels;
+    std::vector<Entry> entries;
 };
 
 const std::array<Row, 4>& rows()
@@ -38,22 +48,21 @@ const std::array<Row, 4>& rows()
     static const std::array<Row, 4> table{{
         {"wheel diameter", "Wheel diameter", "Outside diameter of the front wheel",
          "opWheel", "scDiameter", "millimetres",
-         {{"txinDiameter", "Wheel diameter in inches"}, {"txmmDiameter", "Wheel diameter in millimetres"}},
-         {{"in1", "inches"}, {"mm1", "millimetres"}}},
+         {{{"txinDiameter", "Wheel diameter in inches"}, {"in1", "inches"}},
+          {{"txmmDiameter", "Wheel diameter in millimetres"}, {"mm1", "millimetres"}}}},
         {"rake", "Rake", "Angle of the steering axis from the vertical",
          "opRake", "scRake", "degrees",
-         {{"txRake", "Rake, degrees"}},
-         {{"deg", "degrees"}}},
+         {{{"txRake", "Rake, degrees"}, {"deg", "degrees"}}}},
         {"trail", "Trail",
          "Distance along the ground from where the steering axis meets it to the tyre's contact point",
          "opTrail", "scTrail", "millimetres",
-         {{"txinTrail", "Trail in inches"}, {"txmmTrail", "Trail in millimetres"}},
-         {{"in2", "inches"}, {"mm2", "millimetres"}}},
+         {{{"txinTrail", "Trail in inches"}, {"in2", "inches"}},
+          {{"txmmTrail", "Trail in millimetres"}, {"mm2", "millimetres"}}}},
         {"offset", "Offset",
          "Distance of the wheel axle from the steering axis, at right angles to the axis",
          "opOffset", "scOffset", "millimetres",
-         {{"txinOffset", "Offset in inches"}, {"txmmOffset", "Offset in millimetres"}},
-         {{"in3", "inches"}, {"mm3", "millimetres"}}},
+         {{{"txinOffset", "Offset in inches"}, {"in3", "inches"}},
+          {{"txmmOffset", "Offset in millimetres"}, {"mm3", "millimetres"}}}},
     }};
     return table;
 }
@@ -87,16 +96,20 @@ void describeRow(QWidget* window, const Row& row)
              QStringLiteral("Makes the %1 the unknown, solved from the other three.").arg(noun),
              tooltip);
 
-    for (const Named& box : row.boxes) {
-        describe(control(window, box.object), text(box.name),
+    for (const auto& [box, unit] : row.entries) {
+        QWidget* boxWidget = control(window, box.object);
+        describe(boxWidget, text(box.name),
                  QStringLiteral("Taken in when you press Enter or leave the box. "
                                 "Read-only while the %1 is the unknown.").arg(noun),
                  tooltip);
-    }
-
-    for (const Named& label : row.labels) {
-        describe(control(window, label.object), text(label.name),
+        auto* label = control<QLabel>(window, unit.object);
+        describe(label, text(unit.name),
                  QStringLiteral("Unit of the %1 box beside it.").arg(noun), tooltip);
+        // The buddy is what a screen reader reads as "label for" and "labelled by". With no
+        // '&' in the caption it makes no keyboard shortcut, and a click on the label still
+        // does nothing.
+        if (label && boxWidget)
+            label->setBuddy(boxWidget);
     }
 
     if (auto* bar = control<QScrollBar>(window, row.bar)) {
@@ -217,7 +230,27 @@ void describeTireWindow(QWidget* window)
              QStringLiteral("Enter the estimated diameter in the main window"));
 }
 
+QAccessibleInterface* windowInterface(const QString& className, QObject* object)
+{
+    // Qt asks with the name of each class of the object, most derived first, so the object
+    // is one of these windows when the name is theirs.
+    if (className == QLatin1String(fmGeo::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String(fmTire::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
+
+void presentWindows()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void describeControls(QWidget* window)
 {

@@ -36,6 +36,7 @@ fmGeo::fmGeo(QWidget* parent)
     : QWidget(parent)
     , scale_(kUserScale)
 {
+    presentWindows();
     setObjectName(QStringLiteral("fmGeo"));
     setWindowTitle(QStringLiteral("Steerwise Calculator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -194,7 +195,7 @@ void fmGeo::connectHandlers()
     connect(txinOffset, &TextBox::KeyPress, this, &fmGeo::txinOffset_KeyPress);
     connect(txmmOffset, &TextBox::KeyPress, this, &fmGeo::txmmOffset_KeyPress);
 
-    connect(comTire, &QPushButton::clicked, this, &fmGeo::comTire_Click);
+    connect(comTire, &CommandButton::Click, this, &fmGeo::comTire_Click);
 }
 
 // ---- Start-up -------------------------------------------------------------------------

@@ -58,6 +58,7 @@ fmTire::fmTire(fmGeo* owner)
                          | Qt::MSWindowsFixedSizeDialogHint)
     , owner_(owner)
 {
+    presentWindows();
     setObjectName(QStringLiteral("fmTire"));
     setWindowTitle(QStringLiteral("Estimate Diameter From Metric Tire Size"));
     // The close box destroys the window; the next opening builds it afresh. Closing it
@@ -102,7 +103,7 @@ void fmTire::buildControls()
     comEstimate = new CommandButton(QStringLiteral("comEstimate"), QStringLiteral("Estimate"), this);
     comEstimate->setGeometry(twips(1560, 1920, 1455, 495));
     comEstimate->setFont(tireFont(12, true));
-    connect(comEstimate, &QPushButton::clicked, this, &fmTire::comEstimate_Click);
+    connect(comEstimate, &CommandButton::Click, this, &fmTire::comEstimate_Click);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text3);

@@ -12,6 +12,17 @@
 
 namespace steer {
 
+namespace {
+
+// A disabled control takes no focus, and says so: Qt's accessibility reports a control as
+// focusable from its focus policy alone, enabled or not.
+void focusOnlyWhileEnabled(QWidget* control, Qt::FocusPolicy policy)
+{
+    control->setFocusPolicy(control->isEnabled() ? policy : Qt::NoFocus);
+}
+
+} // namespace
+
 TextBox::TextBox(const QString& name, QWidget* parent)
     : QLineEdit(parent)
 {
@@ -55,12 +66,19 @@ ScrollBar::ScrollBar(const QString& name, int minimum, int maximum, int largeSte
     setValue(storedValue);
     // The wheel takes the focus as a click does, so that a box left with a typed value
     // takes it in before the bar moves; otherwise the refresh would write over it.
-    setFocusPolicy(Qt::WheelFocus);
+    focusOnlyWhileEnabled(this, Qt::WheelFocus);
     setInvertedControls(false); // Left steps down, Right steps up
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::routeValueChange);
     connect(this, &QAbstractSlider::sliderPressed, this, [this] { valueAtPress_ = value(); });
     connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::endDrag);
+}
+
+void ScrollBar::changeEvent(QEvent* event)
+{
+    QScrollBar::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        focusOnlyWhileEnabled(this, Qt::WheelFocus);
 }
 
 void ScrollBar::routeValueChange()
@@ -148,6 +166,15 @@ CommandButton::CommandButton(const QString& name, const QString& caption, QWidge
     setObjectName(name);
     setAutoDefault(false);
     setDefault(false);
+    focusOnlyWhileEnabled(this, Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
+}
+
+void CommandButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        focusOnlyWhileEnabled(this, Qt::StrongFocus);
 }
 
 void CommandButton::paintEvent(QPaintEvent*)

@@ -4,10 +4,12 @@
 //    the same window, and hands every typed character to its key handler first;
 //  - a text box has no limit on length;
 //  - a scroll bar tells a change of its value apart from the steps of a thumb drag, takes
-//    the focus by Tab, click and wheel, and steps left for Left and right for Right;
+//    the focus by Tab, click and wheel while it is enabled, and steps left for Left and
+//    right for Right;
 //  - the option buttons form one Tab stop, at the selected button, take a click anywhere
 //    in their rectangle, and raise their click again when the selected one is clicked;
-//  - a command button's caption wraps rather than being cut off;
+//  - a command button raises its own click, takes the focus only while it is enabled, and
+//    its caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
 //  - a Tab keystroke can be queued, to be delivered like a typed one.
@@ -57,6 +59,9 @@ signals:
     // The thumb is being dragged and the value already holds its new place.
     void Scroll();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void routeValueChange();
     void endDrag();
@@ -101,7 +106,14 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& name, const QString& caption, QWidget* parent);
 
+signals:
+    // The button was pressed, by the pointer, the keyboard, a screen reader or code. The
+    // handler listens here rather than to clicked(): Qt's accessibility reports a button as
+    // the controller of whatever receives clicked(), which would make it claim its own window.
+    void Click();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
