@@ -2,10 +2,10 @@
 # Builds the Debian package from a build tree, as `cpack` does for a release, and checks
 # what it installs, that its files agree with one another, that lintian finds nothing
 # wrong with it, and that apt can install it with the dependencies it names.
-#   check_deb.sh BUILD_DIR
+#   check_deb.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
-id=io.github.steerwise.Steerwise
+id=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }

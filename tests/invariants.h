@@ -2,6 +2,7 @@
 // outside: the quantities, the relation between them, and every control that shows them.
 #pragma once
 
+#include "diagram.h"
 #include "fmgeo.h"
 #include "runtime.h"
 
@@ -108,6 +109,54 @@ struct Extremes {
     double relation = 0;
 };
 
+// The side view drawn from the four quantities, independently of the window's own
+// procedures: 5.4 units to the millimetre, the wheel on the ground at y 6500 centred on
+// x 2500, a steering axis 6800 units long from its foot, the offset at right angles to it
+// from the axle. Returns the first element that is not where the quantities put it.
+inline QString checkDiagram(const fmGeo& w, const Geometry& g)
+{
+    auto line = [&w](const char* name) { return w.findChild<const Line*>(QLatin1String(name)); };
+    auto circle = [&w](const char* name) { return w.findChild<const CircleShape*>(QLatin1String(name)); };
+    const double k = 3.14159 / 180;
+    const double wheel = g.Diameter * 5.4;
+    const double axleY = 6500 - wheel / 2;
+    const double footX = 2500 - g.Trail * 5.4;
+    const Line* rake = line("lnRake");
+    const Line* trail = line("lnTrail");
+    const Line* tread = line("lnTread");
+    const Line* offset = line("lnOffset");
+    const CircleShape* wheelShape = circle("clDiameter");
+    const CircleShape* axle = circle("clAxle");
+    const struct {
+        const char* what;
+        double is;
+        double shouldBe;
+    } coordinates[] = {
+        {"clDiameter.Width", wheelShape->Width(), wheel},
+        {"clDiameter.Height", wheelShape->Height(), wheel},
+        {"clDiameter.Left", wheelShape->Left(), 2500 - wheel / 2},
+        {"clDiameter.Top", wheelShape->Top(), 6500 - wheel},
+        {"clAxle.Top", axle->Top(), axleY - 100},
+        {"lnTread.Y1", tread->Y1(), axleY},
+        {"lnOffset.Y1", offset->Y1(), axleY},
+        {"lnTrail.Y1", trail->Y1(), axleY},
+        {"lnTrail.X1", trail->X1(), footX},
+        {"lnTrail.X2", trail->X2(), footX},
+        {"lnRake.X1", rake->X1(), footX},
+        {"lnRake.X2", rake->X2(), footX + std::sin(g.Rake * k) * 6800},
+        {"lnRake.Y2", rake->Y2(), rake->Y1() - std::cos(g.Rake * k) * 6800},
+        {"lnOffset.X2", offset->X2(), offset->X1() + std::cos(g.Rake * k) * g.Offset * 5.4},
+        {"lnOffset.Y2", offset->Y2(), axleY + std::sin(g.Rake * k) * g.Offset * 5.4},
+    };
+    // Coordinates are held in single precision, and each procedure goes on from what the
+    // elements hold: a few thousandths of a unit.
+    for (const auto& c : coordinates) {
+        if (!(std::fabs(c.is - c.shouldBe) <= 0.01))
+            return QStringLiteral("%1 = %2, not %3").arg(QLatin1String(c.what)).arg(c.is).arg(c.shouldBe);
+    }
+    return {};
+}
+
 // Returns the first thing that does not hold, or an empty string.
 inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack = 0.01,
                      double relationSlack = 0.01)
@@ -170,7 +219,7 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
     const auto* tire = w.findChild<QPushButton*>(QStringLiteral("comTire"));
     if (tire->isEnabled() != (unknown != Quantity::Diameter))
         return QStringLiteral("comTire enabled: %1 with %2 unknown").arg(tire->isEnabled()).arg(nameOf(unknown));
-    return {};
+    return checkDiagram(w, g);
 }
 
 } // namespace steer::invariants

@@ -25,6 +25,9 @@ private slots:
     void textThatIsNotANumberKeepsTheValues_data();
     void textThatIsNotANumberKeepsTheValues();
     void clickOnTheBackgroundTakesTheValueIn();
+    void clickOnTheBackgroundMovesTheFocusOn_data();
+    void clickOnTheBackgroundMovesTheFocusOn();
+    void contextMenuIsNotLeavingTheBox();
     void doubleClickOnTheBackgroundIsOneClick();
     void clickOnALabelDoesNothing_data();
     void clickOnALabelDoesNothing();
@@ -33,6 +36,7 @@ private slots:
     void thumbDragUpdatesAtEveryStep();
     void wheelOverABarKeepsTheTypedValue_data();
     void wheelOverABarKeepsTheTypedValue();
+    void clickOnTheThumbIsNoChange();
 };
 
 void TestEntry::typedValueSettles_data()
@@ -96,6 +100,12 @@ void TestEntry::typedValueSettles_data()
         << "Rake" << 26.0 << 1e-4 << "txRake" << "26.0";
     QTest::newRow("a negative trail") << "opOffset" << 0 << "txmmTrail" << "-10"
         << "Trail" << -10.0 << 1e-6 << "txinTrail" << "-0.39";
+    // An exact half puts the bar on the even neighbour: 96.5 leaves it at 96, so the half
+    // stays; -12.5 moves it to -12, which the trail then takes.
+    QTest::newRow("96.5 stays, its bar on the even 96") << "opOffset" << 0 << "txmmTrail" << "96.5"
+        << "Trail" << 96.5 << 1e-9 << "txinTrail" << "3.80";
+    QTest::newRow("-12.5 ends on the even -12") << "opOffset" << 0 << "txmmTrail" << "-12.5"
+        << "Trail" << -12.0 << 1e-6 << "txinTrail" << "-0.47";
 }
 
 void TestEntry::typedValueSettles()
@@ -185,6 +195,45 @@ void TestEntry::clickOnTheBackgroundTakesTheValueIn()
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(150, 150));
     QTRY_VERIFY(box("txinOffset")->hasFocus());
     QCOMPARE(w->Trail(), 120.0);
+}
+
+void TestEntry::clickOnTheBackgroundMovesTheFocusOn_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to"); // the next stop in the tab order
+    QTest::newRow("from a box") << "txmmTrail" << "txinOffset";
+    QTest::newRow("from a scroll bar") << "scRake" << "scDiameter";
+    QTest::newRow("from the option buttons") << "opOffset" << "comTire";
+}
+
+void TestEntry::clickOnTheBackgroundMovesTheFocusOn()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    control(from)->setFocus(Qt::TabFocusReason);
+    QVERIFY(control(from)->hasFocus());
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTRY_VERIFY2(control(to)->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+}
+
+void TestEntry::contextMenuIsNotLeavingTheBox()
+{
+    TextBox* trail = box("txmmTrail");
+    edit("txmmTrail", "120");
+    // The menu takes the keyboard while it is open; the box keeps its typed text, and gets
+    // the focus back when the menu closes.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), trail->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(trail, &request);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(w->Trail(), 96.0);
+    QCOMPARE(trail->text(), QStringLiteral("120"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(trail->hasFocus());
+    QCOMPARE(w->Trail(), 96.0);
+    QCOMPARE(trail->text(), QStringLiteral("120"));
+    QTest::keyClick(trail, Qt::Key_Return);
+    QTRY_COMPARE(w->Trail(), 120.0);
 }
 
 void TestEntry::doubleClickOnTheBackgroundIsOneClick()
@@ -320,6 +369,23 @@ void TestEntry::wheelOverABarKeepsTheTypedValue()
         QTest::keyClick(box("txmmTrail"), Qt::Key_Return);
         QTRY_COMPARE(w->Trail(), 120.0);
     }
+}
+
+void TestEntry::clickOnTheThumbIsNoChange()
+{
+    // 640.4 taken in leaves the bar at 640; a press and release on the thumb that does not
+    // move it changes nothing, and the fraction stays.
+    ScrollBar* diameter = bar("scDiameter");
+    diameter->setValue(640);
+    type("txmmDiameter", local("640.4"));
+    QCOMPARE(w->Diameter(), 640.4);
+    QCOMPARE(diameter->value(), 640);
+    const QPoint thumb = centreOf(diameter, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(diameter, Qt::LeftButton, {}, thumb);
+    QVERIFY(diameter->isSliderDown());
+    QTest::mouseRelease(diameter, Qt::LeftButton, {}, thumb);
+    QCOMPARE(diameter->value(), 640);
+    QCOMPARE(w->Diameter(), 640.4);
 }
 
 QTEST_MAIN(TestEntry)

@@ -137,11 +137,11 @@ void TestTire::estimate_data()
         << "en_US" << "120.5" << "72.5" << "17" << "606.525" << 607.0 << "607";
     // 634.746 rounds to 635, where the bar stands: the fraction stays.
     QTest::newRow("fraction kept") << "en_US" << "127" << "79.9" << "17" << "634.746" << 634.746 << "635";
-    // The ratio is divided by 100 before it multiplies the width: the other order hands
-    // over ...256.
+    // The ratio is divided by 100 before it multiplies the width, for each sidewall: the
+    // other order in either of the two, or both, hands over ...818.
     QTest::newRow("divided, then multiplied")
-        << "en_US" << "182.724934814937" << "56.4603379470979" << "17" << "638.134231420255"
-        << 638.0 << "638";
+        << "en_US" << "160.397028806903" << "64.984528503575" << "17" << "640.266505807819"
+        << 640.0 << "640";
     // A whole size as printed on the sidewall, in the first box.
     QTest::newRow("whole: 120/70-17") << "en_US" << "120/70-17" << "" << "" << "599.8" << 600.0 << "600";
     QTest::newRow("whole: 120/70ZR17") << "en_US" << "120/70ZR17" << "" << "" << "599.8" << 600.0 << "600";

@@ -308,6 +308,19 @@ public:
         return -1;
     }
 
+    // What the window shows and holds at the end of a session.
+    QStringList shown() const
+    {
+        const Geometry g = inv::quantitiesOf(*w_);
+        QStringList s{QString::number(g.Diameter, 'g', 17), QString::number(g.Rake, 'g', 17),
+                      QString::number(g.Trail, 'g', 17), QString::number(g.Offset, 'g', 17)};
+        for (const inv::BoxInfo& b : inv::kBoxes)
+            s << find<TextBox>(b.name)->text();
+        for (const inv::BarInfo& b : inv::kBars)
+            s << QString::number(find<ScrollBar>(b.name)->value());
+        return s;
+    }
+
 private:
     static void activate(QWidget* window)
     {
@@ -564,7 +577,7 @@ class TestRandom : public QObject {
 
 private slots:
     void initTestCase();
-    void sameSeedSameSession();
+    void aSessionReplaysToTheSameWindow();
     void invariantsCatchWhatIsWrong();
     void sessions();
 };
@@ -574,16 +587,20 @@ void TestRandom::initTestCase()
     useCalculatorStyle();
 }
 
-void TestRandom::sameSeedSameSession()
+void TestRandom::aSessionReplaysToTheSameWindow()
 {
-    auto described = [](quint64 seed) {
-        QStringList d;
-        for (const Action& a : drawSession(seed, 60))
-            d << a.describe();
-        return d;
-    };
-    QCOMPARE(described(7), described(7));
-    QVERIFY(described(7) != described(8));
+    // A failing seed is only worth printing if playing its actions again, in a new window,
+    // gives the same window: nothing but the actions decides where a session ends.
+    const QList<Action> actions = drawSession(7, 60);
+    QStringList ends[2];
+    for (QStringList& end : ends) {
+        Session session(nullptr);
+        QString failure;
+        QCOMPARE(session.play(actions, &failure), -1);
+        end = session.shown();
+    }
+    QCOMPARE(ends[0], ends[1]);
+    QVERIFY(ends[0] != Session(nullptr).shown()); // the session did change the window
 }
 
 void TestRandom::invariantsCatchWhatIsWrong()
@@ -601,6 +618,13 @@ void TestRandom::invariantsCatchWhatIsWrong()
     w.findChild<OptionButton*>(QStringLiteral("opTrail"))->setChecked(true);
     w.findChild<TextBox*>(QStringLiteral("txinTrail"))->setLocked(false);
     QVERIFY(inv::check(w).startsWith(QLatin1String("txinTrail locked")));
+    w.findChild<TextBox*>(QStringLiteral("txinTrail"))->setLocked(true);
+    w.findChild<OptionButton*>(QStringLiteral("opOffset"))->setChecked(true);
+    QCOMPARE(inv::check(w), QString());
+    // A diagram left where an earlier change put it.
+    auto* foot = w.findChild<Line*>(QStringLiteral("lnRake"));
+    foot->setX1(foot->X1() + 5.4);
+    QVERIFY(inv::check(w).startsWith(QLatin1String("lnRake.X1")));
 
     QVERIFY(inv::relationError({635, 25, 96, 47.1756004}) < 1e-6);
     QVERIFY(inv::relationError({635, 25, 96.02, 47.1756004}) > 0.01);

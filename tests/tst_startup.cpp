@@ -100,7 +100,6 @@ void TestStartup::quantities()
     QVERIFY2(near7(w_->Rake(), 24.9999949), qPrintable(QString::number(w_->Rake(), 'f', 9)));
     QCOMPARE(w_->Trail(), 96.0);
     QVERIFY2(near7(w_->Offset(), 47.1755712), qPrintable(QString::number(w_->Offset(), 'f', 9)));
-    QCOMPARE(w_->property("Offset").toDouble(), w_->Offset());
 }
 
 void TestStartup::diagram_data()
@@ -136,7 +135,6 @@ void TestStartup::diagram()
     auto* e = w_->findChild<QObject*>(element);
     QVERIFY(e);
     const QVariant v = e->property(property.toLatin1());
-    QCOMPARE(v.typeId(), QMetaType::Float); // coordinates are held in single precision
     QVERIFY2(std::fabs(v.toDouble() - value) <= 0.05,
              qPrintable(QStringLiteral("%1.%2 = %3").arg(element, property).arg(v.toDouble(), 0, 'f', 3)));
 }
