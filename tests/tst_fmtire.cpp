@@ -381,15 +381,15 @@ void TestTire::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels"); // 24 and 12 points at 96 to the inch
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Text1") << "Text1" << QRect(240, 720, 975, 555) << 24 << false << "";
-    QTest::newRow("Label1") << "Label1" << QRect(1200, 720, 735, 495) << 24 << false << "/";
-    QTest::newRow("Text2") << "Text2" << QRect(1920, 720, 855, 555) << 24 << false << "";
-    QTest::newRow("Label2") << "Label2" << QRect(2760, 600, 615, 615) << 24 << false << "-";
-    QTest::newRow("Text3") << "Text3" << QRect(3360, 720, 855, 555) << 24 << false << "";
-    QTest::newRow("comEstimate") << "comEstimate" << QRect(1560, 1920, 1455, 495) << 12 << true
+    QTest::newRow("Text1") << "Text1" << QRect(240, 720, 975, 555) << 32 << false << "";
+    QTest::newRow("Label1") << "Label1" << QRect(1200, 720, 735, 495) << 32 << false << "/";
+    QTest::newRow("Text2") << "Text2" << QRect(1920, 720, 855, 555) << 32 << false << "";
+    QTest::newRow("Label2") << "Label2" << QRect(2760, 600, 615, 615) << 32 << false << "-";
+    QTest::newRow("Text3") << "Text3" << QRect(3360, 720, 855, 555) << 32 << false << "";
+    QTest::newRow("comEstimate") << "comEstimate" << QRect(1560, 1920, 1455, 495) << 16 << true
                                  << "Estimate";
 }
 
@@ -397,7 +397,7 @@ void TestTire::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    QFETCH(int, points);
+    QFETCH(int, pixels);
     QFETCH(bool, bold);
     QFETCH(QString, text);
     QWidget* c = openTire()->findChild<QWidget*>(name);
@@ -406,7 +406,7 @@ void TestTire::layout()
     const QString off = offLayout(g, twips);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(c->font().pointSize(), points);
+    QCOMPARE(c->font().pixelSize(), pixels);
     QCOMPARE(c->font().bold(), bold);
     QCOMPARE(c->property("text").toString(), text);
     if (!bold) // the boxes and labels are centred; the button keeps its own alignment
@@ -431,9 +431,9 @@ void TestTire::wholeSizeShows()
     QTest::keyClicks(box, rim);
     // No digit scrolls out of sight: the type shrinks where the text would not fit.
     QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) < box->width() - 4);
-    QCOMPARE(box->font().pointSize() < 24, shrinks);
+    QCOMPARE(box->font().pixelSize() < 32, shrinks);
     box->clear();
-    QCOMPARE(box->font().pointSize(), 24);
+    QCOMPARE(box->font().pixelSize(), 32);
 }
 
 void TestTire::closingTheMainWindowEndsTheProgram_data()

@@ -190,6 +190,9 @@ void TestStartup::window()
     QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w_->palette().color(QPalette::Window), QColor(224, 224, 224));
     QCOMPARE(w_->findChild<OptionButton*>("opRake")->font().family(), QStringLiteral("Bitstream Vera Sans"));
+    // 9.75 and 8 points as drawn, at 96 pixels to the inch.
+    QCOMPARE(w_->findChild<OptionButton*>("opRake")->font().pixelSize(), 13);
+    QCOMPARE(w_->findChild<QWidget*>("deg")->font().pixelSize(), 11);
 
     w_->show();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));

@@ -43,10 +43,12 @@ fmGeo::fmGeo(QWidget* parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(0, 0, 9885, 7485).size());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(background);
+    // The light grey background brings its own text and control colours, and the type is
+    // the size the layout was drawn for: neither the desktop's palette nor its font size
+    // reaches this window's controls.
+    setPalette(lightSchemeOn(QColor(224, 224, 224)));
     setAutoFillBackground(true);
+    setFont(defaultLayoutFont());
 
     buildDiagram();
     buildControls();
@@ -89,15 +91,14 @@ void fmGeo::buildControls()
     scTrail = bar("scTrail", Quantity::Trail, 5400, 13, 102);
     scOffset = bar("scOffset", Quantity::Offset, 6360, 26, 0);
 
-    QFont optionFont(QStringLiteral("Bitstream Vera Sans"));
-    optionFont.setPointSizeF(9.75);
-    optionFont.setBold(true);
+    const QFont optionFont = layoutFont(QStringLiteral("Bitstream Vera Sans"), 9.75, true);
     auto option = [&](const char* name, const char* caption, QColor colour, int top, int width) {
         auto* o = new OptionButton(QString::fromLatin1(name), QString::fromLatin1(caption), this);
         o->setGeometry(twips(5640, top, width, 255));
         o->setFont(optionFont);
         if (colour.isValid()) {
-            QPalette p = o->palette();
+            // Only the caption's colour: everything else comes from the window's scheme.
+            QPalette p;
             p.setColor(QPalette::WindowText, colour);
             p.setColor(QPalette::ButtonText, colour);
             o->setPalette(p);

@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -22,28 +20,21 @@ namespace {
 
 // The size is written large, in the classic dialog face; where that face is missing the
 // font matcher picks a sans serif of the same size.
-QFont tireFont(int pointSize, bool bold)
+QFont tireFont(qreal points, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
+    return layoutFont(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
 // The boxes are narrow for their large type: a rim of 16.5 would scroll its first digit out
-// of sight. Where the text is wider than the box, the type shrinks until all of it shows.
+// of sight. Where the text is wider than the box, the type shrinks until all of it shows,
+// down to a pixel above the run time's default size.
 void keepWholeTextInView(TextBox* box, const QFont& font)
 {
-    QStyleOptionFrame frame;
-    frame.initFrom(box);
-    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
-    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width()
-                     - box->textMargins().left() - box->textMargins().right() - 4;
+    const int smallest = defaultLayoutFont().pixelSize() + 1;
     QFont fitted = font;
-    for (qreal size = font.pointSizeF(); size > 8; size -= 1) {
-        fitted.setPointSizeF(size);
-        if (QFontMetrics(fitted).horizontalAdvance(box->text()) <= room)
+    for (int size = font.pixelSize(); size >= smallest; --size) {
+        fitted.setPixelSize(size);
+        if (box->showsWhole(box->text(), fitted))
             break;
     }
     if (fitted != box->font())
@@ -66,6 +57,8 @@ fmTire::fmTire(fmGeo* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(twips(0, 0, 4680, 3090).size());
+    // The system's colours, whole; the type in the layout's sizes, whatever the desktop's.
+    setFont(defaultLayoutFont());
 
     buildControls();
     placeBesideOwner();

@@ -1,10 +1,14 @@
 #include "runtime.h"
 
+#include "twips.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QWindow>
 
@@ -29,6 +33,22 @@ TextBox::TextBox(const QString& name, QWidget* parent)
     setObjectName(name);
     // A box holds whatever is typed or pasted into it, however long.
     setMaxLength(std::numeric_limits<int>::max());
+}
+
+QRect TextBox::textArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+    constexpr int lineMargin = 2; // the line edit's own, either side of the text
+    return inside.adjusted(lineMargin, 0, -lineMargin, 0);
+}
+
+bool TextBox::showsWhole(const QString& text, const QFont& font) const
+{
+    constexpr int cursorWidth = 1;
+    return QFontMetrics(font).horizontalAdvance(text) + cursorWidth <= textArea().width();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -177,6 +197,13 @@ void CommandButton::changeEvent(QEvent* event)
         focusOnlyWhileEnabled(this, Qt::StrongFocus);
 }
 
+QRect CommandButton::captionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -185,9 +212,62 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
-                         caption, QPalette::ButtonText);
+    painter.drawItemText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, option.palette,
+                         isEnabled(), caption, QPalette::ButtonText);
+}
+
+QFont layoutFont(const QString& family, qreal points, bool bold)
+{
+    constexpr double pixelsPerInch = 1440 / kTwipsPerPixel;
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(points * pixelsPerInch / 72));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QFont defaultLayoutFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+QPalette lightSchemeOn(const QColor& background)
+{
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    // Greyed text keeps 4.5:1 on the button face and on a light background.
+    const QColor greyed(96, 96, 96);
+    const QColor face(240, 240, 240);
+
+    QPalette p;
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, black);
+    p.setColor(QPalette::Base, white);
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::Text, black);
+    p.setColor(QPalette::PlaceholderText, QColor(112, 112, 112));
+    p.setColor(QPalette::BrightText, white);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::ButtonText, black);
+    p.setColor(QPalette::Light, white);
+    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    p.setColor(QPalette::Mid, QColor(184, 184, 184));
+    p.setColor(QPalette::Dark, QColor(159, 159, 159));
+    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    // Dark enough that white selected text on it reads at 4.5:1 and more.
+    p.setColor(QPalette::Highlight, QColor(38, 101, 170));
+    p.setColor(QPalette::HighlightedText, white);
+    p.setColor(QPalette::Link, QColor(0, 0, 238));
+    p.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::PlaceholderText, QPalette::ToolTipText})
+        p.setColor(QPalette::Disabled, role, greyed);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
 }
 
 void useCalculatorStyle()

@@ -12,10 +12,14 @@
 //    its caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
-//  - a Tab keystroke can be queued, to be delivered like a typed one.
+//  - a Tab keystroke can be queued, to be delivered like a typed one;
+//  - type comes in the sizes the layout was drawn for, and a window that paints a colour of
+//    its own takes a whole colour scheme with it.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,6 +36,13 @@ public:
 
     bool isLocked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
+
+    // The strip the box shows its line of text in, in its own coordinates: the inside of
+    // its frame less the text margins and the margin the line edit keeps either side.
+    QRect textArea() const;
+    // Whether the text, set in the font, shows whole, with room for the cursor after it;
+    // wider, the line edit scrolls it.
+    bool showsWhole(const QString& text, const QFont& font) const;
 
 signals:
     // A character key typed while the box has the focus, before it takes effect. The
@@ -106,6 +117,9 @@ class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& name, const QString& caption, QWidget* parent);
 
+    // Where the caption is set, wrapped and centred: inside the button's bevel.
+    QRect captionArea() const;
+
 signals:
     // The button was pressed, by the pointer, the keyboard, a screen reader or code. The
     // handler listens here rather than to clicked(): Qt's accessibility reports a button as
@@ -120,6 +134,22 @@ protected:
 // The widget style the calculator is laid out for, the same on every desktop: a click in
 // a scroll bar's track steps by the large step.
 void useCalculatorStyle();
+
+// Type as the layout was drawn for it: a size in points at the layout's 96 pixels to the
+// inch (1440 twips, 15 to the pixel), held in pixels. A point size would grow with the
+// desktop's font resolution while the layout in twips stays; pixels keep the type in
+// proportion to the layout, and the desktop's scaling enlarges both together. Every
+// attribute is set, so that the application's font cannot change any of it.
+QFont layoutFont(const QString& family, qreal points, bool bold = false);
+
+// What a control without a font of its own uses: the run time's 8-point sans serif.
+QFont defaultLayoutFont();
+
+// A complete light colour scheme on the given background: black text on it, black on white
+// in the boxes, black on light grey buttons. Every role is set in every colour group, so
+// that a dark or high-contrast application palette cannot put its light text on this
+// background, nor any of its colours beside these.
+QPalette lightSchemeOn(const QColor& background);
 
 // Queues one Tab keystroke to the window; it moves the focus when the event loop next
 // processes input, after the running handler has returned.
