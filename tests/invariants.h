@@ -4,6 +4,7 @@
 
 #include "diagram.h"
 #include "fmgeo.h"
+#include "quantities.h"
 #include "runtime.h"
 
 #include <QLocale>
@@ -17,35 +18,11 @@
 
 namespace steer::invariants {
 
-struct BoxInfo {
-    const char* name;
-    Quantity quantity;
-    double toMillimetres; // 25.4 for an inch box
-    int decimals;         // of its pattern
-};
-
-inline constexpr std::array<BoxInfo, 7> kBoxes{{
-    {"txinDiameter", Quantity::Diameter, 25.4, 2},
-    {"txmmDiameter", Quantity::Diameter, 1, 0},
-    {"txRake", Quantity::Rake, 1, 1},
-    {"txinTrail", Quantity::Trail, 25.4, 2},
-    {"txmmTrail", Quantity::Trail, 1, 0},
-    {"txinOffset", Quantity::Offset, 25.4, 2},
-    {"txmmOffset", Quantity::Offset, 1, 0},
-}};
-
-struct BarInfo {
-    const char* name;
-    const char* option;
-    Quantity quantity;
-};
-
-inline constexpr std::array<BarInfo, 4> kBars{{
-    {"scDiameter", "opWheel", Quantity::Diameter},
-    {"scRake", "opRake", Quantity::Rake},
-    {"scTrail", "opTrail", Quantity::Trail},
-    {"scOffset", "opOffset", Quantity::Offset},
-}};
+// The boxes and the rows of bars and option buttons, as the window lays them out.
+using BoxInfo = BoxFacts;
+using steer::kBoxes;
+using BarInfo = QuantityFacts;
+inline constexpr const std::array<QuantityFacts, 4>& kBars = kQuantities;
 
 inline const char* nameOf(Quantity q)
 {
@@ -166,7 +143,7 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
     int selected = 0;
     int beyond = 0;
     for (const BarInfo& b : kBars) {
-        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.name));
+        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.bar));
         const auto* option = w.findChild<OptionButton*>(QLatin1String(b.option));
         const double v = valueOf(g, b.quantity);
         if (!std::isfinite(v))
@@ -182,7 +159,7 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
         }
         const double position = std::clamp(halfToEven(v), double(bar->minimum()), double(bar->maximum()));
         if (bar->value() != position)
-            return QStringLiteral("%1 at %2 for %3").arg(b.name).arg(bar->value()).arg(v, 0, 'g', 17);
+            return QStringLiteral("%1 at %2 for %3").arg(b.bar).arg(bar->value()).arg(v, 0, 'g', 17);
         if (option->isChecked()) {
             ++selected;
             unknown = b.quantity;
@@ -201,9 +178,9 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
             .arg(g.Trail, 0, 'g', 17).arg(g.Offset, 0, 'g', 17);
 
     for (const BarInfo& b : kBars) {
-        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.name));
+        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.bar));
         if (bar->isEnabled() == (b.quantity == unknown))
-            return QStringLiteral("%1 enabled: %2 with %3 unknown").arg(b.name).arg(bar->isEnabled()).arg(nameOf(unknown));
+            return QStringLiteral("%1 enabled: %2 with %3 unknown").arg(b.bar).arg(bar->isEnabled()).arg(nameOf(unknown));
     }
     for (const BoxInfo& b : kBoxes) {
         const auto* box = w.findChild<TextBox*>(QLatin1String(b.name));

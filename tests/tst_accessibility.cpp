@@ -4,6 +4,7 @@
 // focus, as Qt's accessibility reports them to the desktop.
 #include "fmgeo.h"
 #include "localtext.h"
+#include "quantities.h"
 #include "runtime.h"
 
 #include <QAccessible>
@@ -18,19 +19,33 @@ using namespace steer;
 
 namespace {
 
-const QStringList kMainControls{
-    "txinDiameter", "txmmDiameter", "txRake", "txinTrail", "txmmTrail", "txinOffset",
-    "txmmOffset", "scDiameter", "scRake", "scTrail", "scOffset", "opWheel", "opRake",
-    "opTrail", "opOffset", "comTire", "in1", "mm1", "deg", "in2", "mm2", "in3", "mm3"};
+// The controls of each row of the main window, which share the row's tooltip: its option
+// button, its boxes and their unit labels, and its scroll bar.
+QList<QStringList> rowsOfControls()
+{
+    QList<QStringList> rows;
+    for (const QuantityFacts& q : kQuantities) {
+        QStringList row{QLatin1String(q.option), QLatin1String(q.bar)};
+        for (const BoxFacts& b : kBoxes) {
+            if (b.quantity == q.quantity)
+                row << QLatin1String(b.name) << QLatin1String(b.unit);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+const QList<QStringList> kRows = rowsOfControls();
+
+// Every control of the main window that a person reaches or reads.
+const QStringList kMainControls = [] {
+    QStringList all{"comTire"};
+    for (const QStringList& row : kRows)
+        all << row;
+    return all;
+}();
 
 const QStringList kTireControls{"Text1", "Text2", "Text3", "Label1", "Label2", "comEstimate"};
-
-// The controls of each row of the main window, which share the row's tooltip.
-const QList<QStringList> kRows{
-    {"opWheel", "txinDiameter", "txmmDiameter", "in1", "mm1", "scDiameter"},
-    {"opRake", "txRake", "deg", "scRake"},
-    {"opTrail", "txinTrail", "txmmTrail", "in2", "mm2", "scTrail"},
-    {"opOffset", "txinOffset", "txmmOffset", "in3", "mm3", "scOffset"}};
 
 QString spoken(QWidget* w, QAccessible::Text t)
 {

@@ -3,6 +3,7 @@
 #include "entryfixture.h"
 #include "layoutcheck.h"
 #include "fmtire.h"
+#include "quantities.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -26,11 +27,10 @@ struct MainState {
 MainState mainState(const fmGeo& w)
 {
     MainState s{{w.Diameter(), w.Rake(), w.Trail(), w.Offset()}, {}, {}};
-    for (const char* name : {"txinDiameter", "txmmDiameter", "txRake", "txinTrail", "txmmTrail",
-                             "txinOffset", "txmmOffset"})
-        s.texts << w.findChild<TextBox*>(QString::fromLatin1(name))->text();
-    for (const char* name : {"scDiameter", "scRake", "scTrail", "scOffset"})
-        s.positions << w.findChild<ScrollBar*>(QString::fromLatin1(name))->value();
+    for (const BoxFacts& b : kBoxes)
+        s.texts << w.findChild<TextBox*>(QLatin1String(b.name))->text();
+    for (const QuantityFacts& q : kQuantities)
+        s.positions << w.findChild<ScrollBar*>(QLatin1String(q.bar))->value();
     return s;
 }
 

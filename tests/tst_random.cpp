@@ -107,16 +107,16 @@ QString Action::describe() const
     case Kind::Background: return QStringLiteral("click the background at (%1, %2)").arg(where.x()).arg(where.y());
     case Kind::Tab: return target ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab");
     case Kind::Arrow:
-        return QStringLiteral("%1 arrow of %2").arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].name);
+        return QStringLiteral("%1 arrow of %2").arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].bar);
     case Kind::Track:
-        return QStringLiteral("track %1 of the thumb of %2").arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].name);
+        return QStringLiteral("track %1 of the thumb of %2").arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].bar);
     case Kind::Drag: {
         QStringList d;
         for (int dx : steps)
             d << QString::number(dx);
-        return QStringLiteral("drag the thumb of %1 by %2").arg(inv::kBars[target].name, d.join(", "));
+        return QStringLiteral("drag the thumb of %1 by %2").arg(inv::kBars[target].bar, d.join(", "));
     }
-    case Kind::BarKeys: return QStringLiteral("on %1: %2").arg(inv::kBars[target].name, keys());
+    case Kind::BarKeys: return QStringLiteral("on %1: %2").arg(inv::kBars[target].bar, keys());
     case Kind::Option: return QStringLiteral("click %1").arg(kOptions[target]);
     case Kind::OptionKeys: return QStringLiteral("on the option group: %1").arg(keys());
     case Kind::TireOpen: return QStringLiteral("click comTire");
@@ -317,7 +317,7 @@ public:
         for (const inv::BoxInfo& b : inv::kBoxes)
             s << find<TextBox>(b.name)->text();
         for (const inv::BarInfo& b : inv::kBars)
-            s << QString::number(find<ScrollBar>(b.name)->value());
+            s << QString::number(find<ScrollBar>(b.bar)->value());
         return s;
     }
 
@@ -360,7 +360,7 @@ private:
             // Clicking into the box has already taken in the box the focus came from.
             const Geometry beforeLeaving = inv::quantitiesOf(*w_);
             const inv::BarInfo& row = inv::kBars[int(inv::kBoxes[a.target].quantity)];
-            const int barBefore = find<ScrollBar>(row.name)->value();
+            const int barBefore = find<ScrollBar>(row.bar)->value();
             switch (a.finish) {
             case Finish::Enter: QTest::keyClick(box, Qt::Key_Return); break;
             case Finish::Background: QTest::mouseClick(w_.get(), Qt::LeftButton, {}, QPoint(100, 100)); break;
@@ -389,19 +389,19 @@ private:
         case Kind::Tab: QTest::keyClick(focused(), a.target ? Qt::Key_Backtab : Qt::Key_Tab,
                                         a.target ? Qt::ShiftModifier : Qt::NoModifier); break;
         case Kind::Arrow: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].name);
+            auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].bar);
             QTest::mouseClick(bar, Qt::LeftButton, {},
                               centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
             break;
         }
         case Kind::Track: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].name);
+            auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].bar);
             QTest::mouseClick(bar, Qt::LeftButton, {},
                               centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage));
             break;
         }
         case Kind::Drag: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.target].name);
+            auto* bar = find<ScrollBar>(inv::kBars[a.target].bar);
             const QPoint start = centreOf(bar, QStyle::SC_ScrollBarSlider);
             QPoint at = start;
             QTest::mousePress(bar, Qt::LeftButton, {}, at);
@@ -418,7 +418,7 @@ private:
             break;
         }
         case Kind::BarKeys: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.target].name);
+            auto* bar = find<ScrollBar>(inv::kBars[a.target].bar);
             QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarSlider));
             for (int key : a.steps) {
                 QTest::keyClick(focused(), Qt::Key(key));

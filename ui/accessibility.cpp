@@ -4,6 +4,7 @@
 #include "fmgeo.h"
 #include "fmtire.h"
 #include "numbers.h"
+#include "quantities.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -14,58 +15,10 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
 namespace steer {
 
 namespace {
-
-struct Named {
-    const char* object;
-    const char* name;
-};
-
-// A box and the unit label beside it.
-struct Entry {
-    Named box;
-    Named unit;
-};
-
-// One row of the main window: a quantity with its option button, boxes, unit labels and
-// scroll bar, all of which share the row's one-line tooltip.
-struct Row {
-    const char* noun;     // as it reads inside a sentence
-    const char* title;    // as it starts a name
-    const char* tooltip;  // what the quantity is
-    const char* option;
-    const char* bar;
-    const char* barUnit;  // the unit the scroll bar counts in
-    std::vector<Entry> entries;
-};
-
-const std::array<Row, 4>& rows()
-{
-    static const std::array<Row, 4> table{{
-        {"wheel diameter", "Wheel diameter", "Outside diameter of the front wheel",
-         "opWheel", "scDiameter", "millimetres",
-         {{{"txinDiameter", "Wheel diameter in inches"}, {"in1", "inches"}},
-          {{"txmmDiameter", "Wheel diameter in millimetres"}, {"mm1", "millimetres"}}}},
-        {"rake", "Rake", "Angle of the steering axis from the vertical",
-         "opRake", "scRake", "degrees",
-         {{{"txRake", "Rake, degrees"}, {"deg", "degrees"}}}},
-        {"trail", "Trail",
-         "Distance along the ground from where the steering axis meets it to the tyre's contact point",
-         "opTrail", "scTrail", "millimetres",
-         {{{"txinTrail", "Trail in inches"}, {"in2", "inches"}},
-          {{"txmmTrail", "Trail in millimetres"}, {"mm2", "millimetres"}}}},
-        {"offset", "Offset",
-         "Distance of the wheel axle from the steering axis, at right angles to the axis",
-         "opOffset", "scOffset", "millimetres",
-         {{{"txinOffset", "Offset in inches"}, {"in3", "inches"}},
-          {{"txmmOffset", "Offset in millimetres"}, {"mm3", "millimetres"}}}},
-    }};
-    return table;
-}
 
 QString text(const char* s)
 {
@@ -87,7 +40,7 @@ void describe(QWidget* w, const QString& name, const QString& description, const
     w->setToolTip(tooltip);
 }
 
-void describeRow(QWidget* window, const Row& row)
+void describeRow(QWidget* window, const QuantityFacts& row)
 {
     const QString noun = text(row.noun);
     const QString tooltip = text(row.tooltip);
@@ -96,14 +49,16 @@ void describeRow(QWidget* window, const Row& row)
              QStringLiteral("Makes the %1 the unknown, solved from the other three.").arg(noun),
              tooltip);
 
-    for (const auto& [box, unit] : row.entries) {
-        QWidget* boxWidget = control(window, box.object);
-        describe(boxWidget, text(box.name),
+    for (const BoxFacts& box : kBoxes) {
+        if (box.quantity != row.quantity)
+            continue;
+        QWidget* boxWidget = control(window, box.name);
+        describe(boxWidget, text(box.spoken),
                  QStringLiteral("Taken in when you press Enter or leave the box. "
                                 "Read-only while the %1 is the unknown.").arg(noun),
                  tooltip);
-        auto* label = control<QLabel>(window, unit.object);
-        describe(label, text(unit.name),
+        auto* label = control<QLabel>(window, box.unit);
+        describe(label, text(box.unitSpoken),
                  QStringLiteral("Unit of the %1 box beside it.").arg(noun), tooltip);
         // The buddy is what a screen reader reads as "label for" and "labelled by". With no
         // '&' in the caption it makes no keyboard shortcut, and a click on the label still
@@ -127,71 +82,52 @@ void describeRow(QWidget* window, const Row& row)
     }
 }
 
-// Keeps the main window's description stating the quantities the diagram shows. It looks
-// again whenever a diagram element moves, a box is rewritten or the unknown changes, and
-// writes a new description only when a value or the unknown has changed.
+// Keeps the main window's description stating the quantities the diagram shows and which
+// of them is the unknown. It writes a new description only when one of those has changed.
 class DiagramDescription : public QObject {
 public:
-    explicit DiagramDescription(QWidget* window)
+    explicit DiagramDescription(fmGeo* window)
         : QObject(window)
         , window_(window)
     {
         setObjectName(QStringLiteral("diagramDescription"));
-        for (const Row& row : rows()) {
-            if (auto* option = control<QAbstractButton>(window, row.option))
-                options_.append({option, row.noun});
-        }
-        auto look = [this] { refresh(); };
-        for (DiagramElement* element : window->findChildren<DiagramElement*>())
-            connect(element, &DiagramElement::changed, this, look);
-        for (QLineEdit* box : window->findChildren<QLineEdit*>())
-            connect(box, &QLineEdit::textChanged, this, look);
-        for (const auto& [option, noun] : options_)
-            connect(option, &QAbstractButton::toggled, this, look);
+        connect(window, &fmGeo::displayChanged, this, &DiagramDescription::refresh);
         refresh();
     }
 
 private:
     struct Shown {
         std::array<double, 4> values{};
-        const char* unknown = nullptr;
+        Quantity unknown = Quantity::Offset;
         bool operator==(const Shown&) const = default;
     };
 
     void refresh()
     {
-        Shown now;
-        const char* properties[] = {"Diameter", "Rake", "Trail", "Offset"};
-        for (std::size_t i = 0; i < now.values.size(); ++i)
-            now.values[i] = window_->property(properties[i]).toDouble();
-        for (const auto& [option, noun] : options_) {
-            if (option->isChecked())
-                now.unknown = noun;
-        }
+        const Shown now{{window_->Diameter(), window_->Rake(), window_->Trail(), window_->Offset()},
+                        window_->SolveFor()};
         if (described_ && now == shown_)
             return;
         shown_ = now;
         described_ = true;
-
-        QString description =
+        window_->setAccessibleDescription(
             QStringLiteral("Side view of the front wheel: diameter %1 mm, rake %2 degrees, "
-                           "trail %3 mm, offset %4 mm.")
+                           "trail %3 mm, offset %4 mm. The %5 is the unknown.")
                 .arg(formatFixed(now.values[0], 0), formatFixed(now.values[1], 1),
-                     formatFixed(now.values[2], 0), formatFixed(now.values[3], 0));
-        if (now.unknown)
-            description += QStringLiteral(" The %1 is the unknown.").arg(text(now.unknown));
-        window_->setAccessibleDescription(description);
+                     formatFixed(now.values[2], 0), formatFixed(now.values[3], 0),
+                     text(factsOf(now.unknown).noun)));
     }
 
-    QWidget* window_;
-    QList<std::pair<QAbstractButton*, const char*>> options_;
+    fmGeo* window_;
     Shown shown_;
     bool described_ = false;
 };
 
-void describeMainWindow(QWidget* window)
+} // namespace
+
+void describeMainWindow(fmGeo* window)
 {
-    for (const Row& row : rows())
+    for (const QuantityFacts& row : kQuantities)
         describeRow(window, row);
 
     const QString tyreTip = QStringLiteral("Estimate the wheel diameter from a metric tyre size, such as 120/70-17");
@@ -203,7 +139,7 @@ void describeMainWindow(QWidget* window)
     new DiagramDescription(window);
 }
 
-void describeTireWindow(QWidget* window)
+void describeTireWindow(fmTire* window)
 {
     window->setAccessibleDescription(
         QStringLiteral("Type a metric tyre size as width, aspect ratio and rim diameter, as in "
@@ -230,6 +166,8 @@ void describeTireWindow(QWidget* window)
              QStringLiteral("Enter the estimated diameter in the main window"));
 }
 
+namespace {
+
 QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
     // Qt asks with the name of each class of the object, most derived first, so the object
@@ -250,14 +188,6 @@ void presentWindows()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void describeControls(QWidget* window)
-{
-    if (window->objectName() == QLatin1String("fmTire"))
-        describeTireWindow(window);
-    else
-        describeMainWindow(window);
 }
 
 } // namespace steer

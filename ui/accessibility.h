@@ -3,9 +3,10 @@
 // label belongs to.
 #pragma once
 
-class QWidget;
-
 namespace steer {
+
+class fmGeo;
+class fmTire;
 
 // Makes the main window a frame and the tyre-size window a dialog to a screen reader, where
 // Qt would report either as a bare "filler" pane. Qt keeps the first accessible interface it
@@ -14,11 +15,13 @@ namespace steer {
 // in its constructor. Later calls do nothing.
 void presentWindows();
 
-// Names, describes and gives a tooltip to every control of the window, found by its object
-// name, and makes each unit label the label of its box; works for the main window and for
-// the tyre-size window alike. The main window's own description then states the four
-// quantities the diagram shows and which of them is the unknown, and is kept current from
-// then on.
-void describeControls(QWidget* window);
+// Names, describes and gives a tooltip to every control of the main window, and makes
+// each unit label the label of its box. The window's own description then states the four
+// quantities the diagram shows and which of them is the unknown, kept current from its
+// displayChanged signal.
+void describeMainWindow(fmGeo* window);
+
+// The same for the tyre-size window's boxes, separators and button.
+void describeTireWindow(fmTire* window);
 
 } // namespace steer

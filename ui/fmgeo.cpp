@@ -54,7 +54,7 @@ fmGeo::fmGeo(QWidget* parent)
     buildControls();
     connectHandlers();
     Form_Load();
-    describeControls(this);
+    describeMainWindow(this);
     txinDiameter->setFocus(Qt::OtherFocusReason);
 }
 
@@ -257,6 +257,7 @@ void fmGeo::fitControlsToUnknown(Quantity unknown)
     txmmTrail->setLocked(unknown == Quantity::Trail);
     txinOffset->setLocked(unknown == Quantity::Offset);
     txmmOffset->setLocked(unknown == Quantity::Offset);
+    emit displayChanged();
 }
 
 // ---- Value entry ----------------------------------------------------------------------
@@ -500,6 +501,7 @@ void fmGeo::UPDATE()
     txinOffset->setText(formatFixed(q_.Offset / kMillimetresPerInch, 2));
     txmmOffset->setText(formatFixed(q_.Offset, 0));
     showPosition(scOffset, q_.Offset);
+    emit displayChanged();
 }
 
 void fmGeo::showPosition(ScrollBar* bar, double value)

@@ -36,6 +36,13 @@ public:
     TextBox* txmmDiameterBox() const { return txmmDiameter; }
     void txmmDiameter_lostfocus();
 
+    // The unknown: whichever option button is selected.
+    Quantity SolveFor() const;
+
+signals:
+    // What the window shows has changed: the quantities after a refresh, or the unknown.
+    void displayChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,7 +98,6 @@ private:
 
     void comTire_Click();
 
-    Quantity SolveFor() const;
     Limits limits() const;
 
     // The refresh and its diagram procedures.

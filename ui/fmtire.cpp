@@ -62,7 +62,7 @@ fmTire::fmTire(fmGeo* owner)
 
     buildControls();
     placeBesideOwner();
-    describeControls(this);
+    describeTireWindow(this);
 }
 
 void fmTire::buildControls()
