@@ -204,14 +204,14 @@ void fmGeo::connectHandlers()
 void fmGeo::Form_Load()
 {
     HandlerTrace trace("Form_Load");
-    q_.Diameter = 635;
-    q_.Rake = 25;
-    q_.Trail = 96;
+    quantities_.Diameter = 635;
+    quantities_.Rake = 25;
+    quantities_.Trail = 96;
     opOffset->setChecked(true); // runs opOffset_Click at once
     scOffset->setEnabled(false);
     txinOffset->setLocked(true);
     txmmOffset->setLocked(true);
-    CALC(q_, SolveFor());
+    CALC(quantities_, SolveFor());
     UPDATE();
 }
 
@@ -313,7 +313,7 @@ void fmGeo::scOffset_Scroll()
 void fmGeo::barChanged(ScrollBar* bar, Quantity changed)
 {
     // Read the bar as it stands now: with nesting, a signal's argument can be stale.
-    enterValue(q_, changed, bar->value(), Entry::ScrollBar, SolveFor(), limits());
+    enterValue(quantities_, changed, bar->value(), Entry::ScrollBar, SolveFor(), limits());
     UPDATE();
 }
 
@@ -369,7 +369,7 @@ void fmGeo::boxLeft(TextBox* box, Quantity changed, double toMillimetres)
         UPDATE();
         return;
     }
-    enterValue(q_, changed, value, Entry::TextBox, SolveFor(), limits());
+    enterValue(quantities_, changed, value, Entry::TextBox, SolveFor(), limits());
     UPDATE();
 }
 
@@ -490,17 +490,17 @@ void fmGeo::UPDATE()
     TRAIL();
     RAKE();
     OFFSET();
-    txinDiameter->setText(formatFixed(q_.Diameter / kMillimetresPerInch, 2));
-    txmmDiameter->setText(formatFixed(q_.Diameter, 0));
-    showPosition(scDiameter, q_.Diameter);
-    txRake->setText(formatFixed(q_.Rake, 1));
-    showPosition(scRake, q_.Rake);
-    txinTrail->setText(formatFixed(q_.Trail / kMillimetresPerInch, 2));
-    txmmTrail->setText(formatFixed(q_.Trail, 0));
-    showPosition(scTrail, q_.Trail);
-    txinOffset->setText(formatFixed(q_.Offset / kMillimetresPerInch, 2));
-    txmmOffset->setText(formatFixed(q_.Offset, 0));
-    showPosition(scOffset, q_.Offset);
+    txinDiameter->setText(formatFixed(quantities_.Diameter / kMillimetresPerInch, 2));
+    txmmDiameter->setText(formatFixed(quantities_.Diameter, 0));
+    showPosition(scDiameter, quantities_.Diameter);
+    txRake->setText(formatFixed(quantities_.Rake, 1));
+    showPosition(scRake, quantities_.Rake);
+    txinTrail->setText(formatFixed(quantities_.Trail / kMillimetresPerInch, 2));
+    txmmTrail->setText(formatFixed(quantities_.Trail, 0));
+    showPosition(scTrail, quantities_.Trail);
+    txinOffset->setText(formatFixed(quantities_.Offset / kMillimetresPerInch, 2));
+    txmmOffset->setText(formatFixed(quantities_.Offset, 0));
+    showPosition(scOffset, quantities_.Offset);
     emit displayChanged();
 }
 
@@ -515,7 +515,7 @@ void fmGeo::showPosition(ScrollBar* bar, double value)
 
 void fmGeo::DIAMETER()
 {
-    clDiameter->setWidth(q_.Diameter * kUnitsPerMillimetre);
+    clDiameter->setWidth(quantities_.Diameter * kUnitsPerMillimetre);
     clDiameter->setHeight(clDiameter->Width());
     clDiameter->setLeft(kCentreX - double(clDiameter->Width()) / 2);
     clDiameter->setTop(kGroundY - double(clDiameter->Height()));
@@ -527,14 +527,14 @@ void fmGeo::DIAMETER()
 
 void fmGeo::TRAIL()
 {
-    lnTrail->setX1(kCentreX - q_.Trail * kUnitsPerMillimetre);
+    lnTrail->setX1(kCentreX - quantities_.Trail * kUnitsPerMillimetre);
     lnTrail->setX2(lnTrail->X1());
     lnRake->setX1(lnTrail->X1());
 }
 
 void fmGeo::RAKE()
 {
-    const double r = radians(q_.Rake);
+    const double r = radians(quantities_.Rake);
     lnRake->setX2(std::sin(r) * kAxisLength + double(lnRake->X1()));
     lnRake->setY2(double(lnRake->Y1()) - std::cos(r) * kAxisLength);
 }
@@ -542,9 +542,9 @@ void fmGeo::RAKE()
 void fmGeo::OFFSET()
 {
     // At right angles to the steering axis: right and down for a positive offset.
-    const double r = radians(q_.Rake);
-    lnOffset->setX2(std::cos(r) * q_.Offset * kUnitsPerMillimetre + double(lnOffset->X1()));
-    lnOffset->setY2(std::sin(r) * q_.Offset * kUnitsPerMillimetre + double(lnOffset->Y1()));
+    const double r = radians(quantities_.Rake);
+    lnOffset->setX2(std::cos(r) * quantities_.Offset * kUnitsPerMillimetre + double(lnOffset->X1()));
+    lnOffset->setY2(std::sin(r) * quantities_.Offset * kUnitsPerMillimetre + double(lnOffset->Y1()));
 }
 
 void fmGeo::paintEvent(QPaintEvent*)

@@ -25,10 +25,10 @@ class fmGeo : public QWidget {
 public:
     explicit fmGeo(QWidget* parent = nullptr);
 
-    double Diameter() const { return q_.Diameter; }
-    double Rake() const { return q_.Rake; }
-    double Trail() const { return q_.Trail; }
-    double Offset() const { return q_.Offset; }
+    double Diameter() const { return quantities_.Diameter; }
+    double Rake() const { return quantities_.Rake; }
+    double Trail() const { return quantities_.Trail; }
+    double Offset() const { return quantities_.Offset; }
 
     // The millimetre diameter box and its lost-focus handling are what the tyre-size
     // window uses: it writes an estimate into the box and then takes it in, as if the
@@ -108,7 +108,7 @@ private:
     void OFFSET();
     void showPosition(ScrollBar* bar, double value);
 
-    Geometry q_;
+    Geometry quantities_;
     UserScale scale_;
     bool backgroundPressed_ = false;
     // Created on first use; gone again once the user closes it.
