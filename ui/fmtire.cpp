@@ -65,7 +65,7 @@ fmTire::fmTire(fmGeo* owner)
     // never ends the program: the main window does that.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(twips(0, 0, 4680, 3090).size());
+    holdLayoutSize(this, twips(0, 0, 4680, 3090).size());
 
     buildControls();
     placeBesideOwner();

@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyleFactory>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -155,6 +156,59 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
                          caption, QPalette::ButtonText);
+}
+
+namespace {
+
+// A window without size limits that takes the size imposed on it maximized or full
+// screen, and answers any other size with its layout's.
+class LayoutSizeKeeper : public QObject {
+public:
+    LayoutSizeKeeper(QWidget* window, QSize size)
+        : QObject(window)
+        , window_(window)
+        , size_(size)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Answered once the resize has been dealt with, so that the window's own size is
+        // its reply to whatever the compositor proposed.
+        if (watched == window_ && event->type() == QEvent::Resize && window_->size() != size_
+            && !imposed())
+            QMetaObject::invokeMethod(this, &LayoutSizeKeeper::restore, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool imposed() const
+    {
+        return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+
+    void restore()
+    {
+        if (!imposed() && window_->size() != size_)
+            window_->resize(size_);
+    }
+
+    QWidget* window_;
+    QSize size_;
+};
+
+} // namespace
+
+void holdLayoutSize(QWidget* window, QSize size)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->setFixedSize(size);
+        return;
+    }
+    window->resize(size);
+    new LayoutSizeKeeper(window, size);
 }
 
 void useCalculatorStyle()

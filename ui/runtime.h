@@ -9,7 +9,9 @@
 //  - a command button's caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
-//  - a Tab keystroke can be queued, to be delivered like a typed one.
+//  - a Tab keystroke can be queued, to be delivered like a typed one;
+//  - a window keeps the size its layout is drawn for, and survives a size the windowing
+//    system imposes.
 #pragma once
 
 #include <QLabel>
@@ -107,6 +109,14 @@ protected:
 // The widget style the calculator is laid out for, the same on every desktop: a click in
 // a scroll bar's track steps by the large step.
 void useCalculatorStyle();
+
+// Gives a top-level window the size its layout is drawn for. Where the windowing system
+// honours size hints (X11, offscreen) the size is fixed. Under Wayland a maximized or
+// full-screen window must take the size the compositor configures, and Qt 6.4 would first
+// clamp it to a fixed size, which the compositor punishes by ending the connection: there
+// the window gets no size limits, takes a size imposed in those two states with every
+// control left where the layout puts it, and goes back to its own size on any other resize.
+void holdLayoutSize(QWidget* window, QSize size);
 
 // Queues one Tab keystroke to the window; it moves the focus when the event loop next
 // processes input, after the running handler has returned.
