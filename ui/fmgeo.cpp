@@ -424,10 +424,13 @@ void fmGeo::comTire_Click()
     // One tyre-size window at most, modeless; showing it again leaves its texts alone.
     if (!tire_)
         tire_ = new fmTire(this);
+    // Already shown, it may be lost behind this window: it comes to the front as it is.
+    // Shown or brought back, it takes the keyboard, also where the windowing system would
+    // leave it with us.
     if (tire_->isVisible())
-        return;
-    // Shown, it takes the keyboard, also where the windowing system would leave it with us.
-    tire_->show();
+        tire_->raise();
+    else
+        tire_->show();
     tire_->activateWindow();
 }
 

@@ -53,8 +53,10 @@ void keepWholeTextInView(TextBox* box, const QFont& font)
 
 } // namespace
 
+// A dialog of the main window's, so that window managers keep it above its owner: on X11,
+// Qt marks only dialogs and tools as transient for their parent.
 fmTire::fmTire(fmGeo* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
     , owner_(owner)
