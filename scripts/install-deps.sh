@@ -9,6 +9,7 @@ packages=(
   ttf-bitstream-vera fonts-dejavu-core
   libqt6svg6 desktop-file-utils appstream dpkg-dev file
   locales valgrind libbenchmark-dev
+  weston qt6-wayland xvfb xauth openbox x11-utils xdotool
 )
 packages+=("$@")
 
