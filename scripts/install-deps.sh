@@ -9,7 +9,8 @@ packages=(
   ttf-bitstream-vera fonts-dejavu-core
   libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian
   locales valgrind libbenchmark-dev
-  xvfb dbus at-spi2-core python3-pyatspi
+  xvfb xauth dbus at-spi2-core python3-pyatspi
+  weston qt6-wayland openbox x11-utils xdotool
 )
 packages+=("$@")
 

@@ -26,6 +26,13 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
   tr ',' '\n' <<<"$depends" | grep -Eq "^ *$lib( |$)" || fail "Depends does not name $lib"
 done
+# The face the layout is drawn in, and Qt's Wayland platform, without which the program
+# cannot start on a Wayland session that has no Xwayland.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for pkg in ttf-bitstream-vera qt6-wayland; do
+  tr ',' '\n' <<<"$recommends" | grep -Eq "^ *$pkg( |$)" || fail "Recommends does not name $pkg"
+done
 
 # Contents: the program, its three desktop files, its manual page and its changelog,
 # nothing else.

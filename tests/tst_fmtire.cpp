@@ -59,6 +59,7 @@ private slots:
     void refusedInput();
     void estimateWhileTheDiameterIsTheUnknown();
     void openedShownHiddenAndClosed();
+    void clickedAgainWhileShown();
     void window();
     void layout_data();
     void layout();
@@ -340,6 +341,33 @@ void TestTire::openedShownHiddenAndClosed()
     QVERIFY(second->isVisible());
     for (const QString& name : kSizeBoxes)
         QCOMPARE(sizeBox(name)->text(), QString());
+}
+
+void TestTire::clickedAgainWhileShown()
+{
+    // Shown but behind the main window, the same window comes back as it is, with the
+    // keyboard where it was left.
+    QPointer<fmTire> t = openTire();
+    QVERIFY(t);
+    QTest::keyClicks(sizeBox("Text1"), "120");
+    sizeBox("Text2")->setFocus();
+    QTest::keyClicks(sizeBox("Text2"), "7");
+    const QPoint placed = t->pos();
+    w->activateWindow();
+    QVERIFY(becomesActive(w.get()));
+
+    QTest::mouseClick(control("comTire"), Qt::LeftButton);
+    QVERIFY(becomesActive(t));
+    QCOMPARE(tire(), t.data());
+    QCOMPARE(w->findChildren<fmTire*>().size(), 1);
+    QVERIFY(t->isVisible());
+    QCOMPARE(t->pos(), placed);
+    QCOMPARE(QApplication::focusWidget(), sizeBox("Text2"));
+    QCOMPARE(sizeBox("Text1")->text(), QStringLiteral("120"));
+    QCOMPARE(sizeBox("Text2")->text(), QStringLiteral("7"));
+    QCOMPARE(sizeBox("Text3")->text(), QString());
+    // The main window is as it was.
+    QCOMPARE(w->Diameter(), 635.0);
 }
 
 void TestTire::window()

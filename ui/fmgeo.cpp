@@ -42,7 +42,7 @@ fmGeo::fmGeo(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twips(0, 0, 9885, 7485).size());
+    holdLayoutSize(this, twips(0, 0, 9885, 7485).size());
     // The light grey background brings its own text and control colours, and the type is
     // the size the layout was drawn for: neither the desktop's palette nor its font size
     // reaches this window's controls.
@@ -421,10 +421,13 @@ void fmGeo::comTire_Click()
     // One tyre-size window at most, modeless; showing it again leaves its texts alone.
     if (!tire_)
         tire_ = new fmTire(this);
+    // Already shown, it may be lost behind this window: it comes to the front as it is.
+    // Shown or brought back, it takes the keyboard, also where the windowing system would
+    // leave it with us.
     if (tire_->isVisible())
-        return;
-    // Shown, it takes the keyboard, also where the windowing system would leave it with us.
-    tire_->show();
+        tire_->raise();
+    else
+        tire_->show();
     tire_->activateWindow();
 }
 

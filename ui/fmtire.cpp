@@ -43,8 +43,10 @@ void keepWholeTextInView(TextBox* box, const QFont& font)
 
 } // namespace
 
+// A dialog of the main window's, so that window managers keep it above its owner: on X11,
+// Qt marks only dialogs and tools as transient for their parent.
 fmTire::fmTire(fmGeo* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
     , owner_(owner)
@@ -56,7 +58,7 @@ fmTire::fmTire(fmGeo* owner)
     // never ends the program: the main window does that.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(twips(0, 0, 4680, 3090).size());
+    holdLayoutSize(this, twips(0, 0, 4680, 3090).size());
     // The system's colours, whole; the type in the layout's sizes, whatever the desktop's.
     setFont(defaultLayoutFont());
 

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyleFactory>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -268,6 +269,59 @@ QPalette lightSchemeOn(const QColor& background)
     p.setColor(QPalette::Disabled, QPalette::Base, face);
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     return p;
+}
+
+namespace {
+
+// A window without size limits that takes the size imposed on it maximized or full
+// screen, and answers any other size with its layout's.
+class LayoutSizeKeeper : public QObject {
+public:
+    LayoutSizeKeeper(QWidget* window, QSize size)
+        : QObject(window)
+        , window_(window)
+        , size_(size)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Answered once the resize has been dealt with, so that the window's own size is
+        // its reply to whatever the compositor proposed.
+        if (watched == window_ && event->type() == QEvent::Resize && window_->size() != size_
+            && !imposed())
+            QMetaObject::invokeMethod(this, &LayoutSizeKeeper::restore, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool imposed() const
+    {
+        return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+
+    void restore()
+    {
+        if (!imposed() && window_->size() != size_)
+            window_->resize(size_);
+    }
+
+    QWidget* window_;
+    QSize size_;
+};
+
+} // namespace
+
+void holdLayoutSize(QWidget* window, QSize size)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->setFixedSize(size);
+        return;
+    }
+    window->resize(size);
+    new LayoutSizeKeeper(window, size);
 }
 
 void useCalculatorStyle()

@@ -14,7 +14,9 @@
 //    click on the window;
 //  - a Tab keystroke can be queued, to be delivered like a typed one;
 //  - type comes in the sizes the layout was drawn for, and a window that paints a colour of
-//    its own takes a whole colour scheme with it.
+//    its own takes a whole colour scheme with it;
+//  - a window keeps the size its layout is drawn for, and survives a size the windowing
+//    system imposes.
 #pragma once
 
 #include <QFont>
@@ -150,6 +152,14 @@ QFont defaultLayoutFont();
 // that a dark or high-contrast application palette cannot put its light text on this
 // background, nor any of its colours beside these.
 QPalette lightSchemeOn(const QColor& background);
+
+// Gives a top-level window the size its layout is drawn for. Where the windowing system
+// honours size hints (X11, offscreen) the size is fixed. Under Wayland a maximized or
+// full-screen window must take the size the compositor configures, and Qt 6.4 would first
+// clamp it to a fixed size, which the compositor punishes by ending the connection: there
+// the window gets no size limits, takes a size imposed in those two states with every
+// control left where the layout puts it, and goes back to its own size on any other resize.
+void holdLayoutSize(QWidget* window, QSize size);
 
 // Queues one Tab keystroke to the window; it moves the focus when the event loop next
 // processes input, after the running handler has returned.

@@ -1,0 +1,232 @@
+// Both windows under a real Wayland compositor, a weston that wayland.sh starts: a
+// maximize or full-screen request, from the program, from the title bar Qt draws or from
+// the compositor's own shortcut, is obeyed as the protocol demands without ending the
+// program, every control stays where the layout puts it, and nothing the user had or
+// typed is lost. Any other size goes back to the layout's.
+//   wayland.sh tst_wayland imposedSize
+//   xvfb-run wayland.sh --keyboard tst_wayland compositorShortcut
+#include "fmgeo.h"
+#include "fmtire.h"
+#include "runtime.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QtTest>
+
+using namespace steer;
+
+namespace {
+
+// Every control's place in the window, the text of every box of both windows, and the four
+// quantities.
+struct Snapshot {
+    QMap<QString, QRect> places;
+    QMap<QString, QString> texts;
+    QList<double> quantities;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const QWidget* window, const fmGeo& main)
+{
+    Snapshot s;
+    for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isWindow())
+            s.places.insert(c->objectName(), c->geometry());
+    }
+    for (const TextBox* b : main.findChildren<TextBox*>())
+        s.texts.insert(b->objectName(), b->text());
+    s.quantities = {main.Diameter(), main.Rake(), main.Trail(), main.Offset()};
+    return s;
+}
+
+QString describe(const Snapshot& s)
+{
+    QStringList parts;
+    for (auto it = s.places.cbegin(); it != s.places.cend(); ++it) {
+        const QRect& r = it.value();
+        parts << QStringLiteral("%1 %2,%3 %4x%5").arg(it.key()).arg(r.x()).arg(r.y())
+                     .arg(r.width()).arg(r.height());
+    }
+    for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it)
+        parts << QStringLiteral("%1 \"%2\"").arg(it.key(), it.value());
+    for (double q : s.quantities)
+        parts << QString::number(q, 'g', 17);
+    return parts.join(QStringLiteral("; "));
+}
+
+// A round trip through the compositor: a new window is exposed only once the compositor has
+// configured it, after it has dealt with every request sent before, the window's last
+// commit included. A commit it refused would have ended the program on the way.
+bool compositorAnswers()
+{
+    QWidget probe;
+    probe.setObjectName(QStringLiteral("probe"));
+    probe.resize(40, 30);
+    probe.show();
+    return QTest::qWaitForWindowExposed(&probe, 10000);
+}
+
+enum class Request { Maximize, TitleBarMaximize, FullScreen, Resize };
+
+void ask(QWidget* window, Request request)
+{
+    QWindow* handle = window->windowHandle();
+    switch (request) {
+    case Request::Maximize: window->showMaximized(); break;
+    // What Qt's own title bar does for its maximize button: straight to the window handle.
+    case Request::TitleBarMaximize: handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized); break;
+    case Request::FullScreen: window->showFullScreen(); break;
+    case Request::Resize: handle->resize(window->size() + QSize(200, 150)); break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Request)
+
+class TestWayland : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void imposedSize_data();
+    void imposedSize();
+    void compositorShortcut_data();
+    void compositorShortcut();
+
+private:
+    // The window under test, shown, with something typed and not yet taken in, in the
+    // main window and in the tyre window when that is the one.
+    QWidget* open(const QString& window);
+    // The window took the compositor's size and kept everything; then, given back, the
+    // layout's size.
+    void checkKept(QWidget* target, QSize layoutSize, const Snapshot& before);
+
+    std::unique_ptr<fmGeo> w_;
+};
+
+void TestWayland::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    useCalculatorStyle();
+}
+
+void TestWayland::init()
+{
+    w_ = std::make_unique<fmGeo>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get(), 10000));
+}
+
+void TestWayland::cleanup()
+{
+    w_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* TestWayland::open(const QString& window)
+{
+    // Typed as the box's own typing does: the headless compositor has no keyboard, and Qt's
+    // text input there would read the missing seat on a key event.
+    TextBox* rake = w_->findChild<TextBox*>(QStringLiteral("txRake"));
+    rake->setFocus();
+    rake->insert(QStringLiteral("3"));
+    if (window == QLatin1String("fmGeo"))
+        return w_.get();
+    QTest::mouseClick(w_->findChild<QPushButton*>(QStringLiteral("comTire")), Qt::LeftButton);
+    auto* tire = w_->findChild<fmTire*>(QStringLiteral("fmTire"));
+    if (!tire || !QTest::qWaitForWindowExposed(tire, 10000))
+        return nullptr;
+    tire->findChild<TextBox*>(QStringLiteral("Text1"))->insert(QStringLiteral("120"));
+    tire->findChild<TextBox*>(QStringLiteral("Text2"))->insert(QStringLiteral("70"));
+    return tire;
+}
+
+void TestWayland::checkKept(QWidget* target, QSize layoutSize, const Snapshot& before)
+{
+    const QPointer<QWidget> alive(target);
+    target->repaint(); // committed at the compositor's size
+    QVERIFY(compositorAnswers());
+    QVERIFY(alive);
+    const Snapshot during = snapshot(target, *w_);
+    QVERIFY2(during == before, qPrintable(describe(during) + QStringLiteral("\nwas\n") + describe(before)));
+
+    target->showNormal();
+    QTRY_COMPARE_WITH_TIMEOUT(target->size(), layoutSize, 10000);
+    target->repaint();
+    QVERIFY(compositorAnswers());
+    QVERIFY(alive);
+    const Snapshot after = snapshot(target, *w_);
+    QVERIFY2(after == before, qPrintable(describe(after) + QStringLiteral("\nwas\n") + describe(before)));
+}
+
+void TestWayland::imposedSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Request>("request");
+
+    for (const char* window : {"fmGeo", "fmTire"}) {
+        const QString w = QString::fromLatin1(window);
+        QTest::addRow("%s maximized", window) << w << Request::Maximize;
+        QTest::addRow("%s maximized from the title bar", window) << w << Request::TitleBarMaximize;
+        QTest::addRow("%s full screen", window) << w << Request::FullScreen;
+        QTest::addRow("%s resized", window) << w << Request::Resize;
+    }
+}
+
+void TestWayland::imposedSize()
+{
+    QFETCH(QString, window);
+    QFETCH(Request, request);
+
+    QWidget* target = open(window);
+    QVERIFY(target);
+    const QSize layoutSize = target->size();
+    const Snapshot before = snapshot(target, *w_);
+    QVERIFY(compositorAnswers());
+
+    ask(target, request);
+    if (request == Request::Resize) {
+        // Not a size the protocol obliges the window to take: it keeps its own.
+        QTRY_COMPARE_WITH_TIMEOUT(target->size(), layoutSize, 10000);
+    } else {
+        // The compositor's configure has been applied: the window took its size.
+        QTRY_VERIFY_WITH_TIMEOUT(target->width() > layoutSize.width()
+                                     && target->height() > layoutSize.height(), 10000);
+    }
+    checkKept(target, layoutSize, before);
+}
+
+void TestWayland::compositorShortcut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("fmGeo") << "fmGeo";
+    QTest::newRow("fmTire") << "fmTire";
+}
+
+void TestWayland::compositorShortcut()
+{
+    QFETCH(QString, window);
+
+    QWidget* target = open(window);
+    QVERIFY(target);
+    // The shortcut acts on the window that has the compositor's keyboard focus.
+    QTRY_VERIFY2_WITH_TIMEOUT(target->isActiveWindow(),
+                              "no keyboard focus: run under xvfb-run through wayland.sh --keyboard",
+                              10000);
+    const QSize layoutSize = target->size();
+    const Snapshot before = snapshot(target, *w_);
+
+    // weston's desktop shell maximizes the focused window on Super+Shift+M, whatever its
+    // size hints say; Qt learns of it only from the configure that follows.
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+shift+m")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(target->width() > layoutSize.width()
+                                 && target->height() > layoutSize.height(), 10000);
+    QVERIFY(target->windowState() & Qt::WindowMaximized);
+    checkKept(target, layoutSize, before);
+}
+
+QTEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
