@@ -1,3 +1,4 @@
+#include "desktop.h"
 #include "fmgeo.h"
 
 #include <QApplication>

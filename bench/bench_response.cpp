@@ -12,6 +12,7 @@
 // ratio of the last thousand steps to the first thousand (growth).
 //
 //   bench_response [steps]
+#include "desktop.h"
 #include "fmgeo.h"
 #include "reference.h"
 #include "scrollbarparts.h"

@@ -5,6 +5,7 @@
 //
 //   bench_startup [pairs]        prints medians and the ratios (default 21 pairs)
 //   bench_startup --child fmGeo|bare
+#include "desktop.h"
 #include "fmgeo.h"
 #include "reference.h"
 

@@ -1,8 +1,9 @@
 // A main window, shown and active, and the few gestures the entry tests are made of.
 #pragma once
 
+#include "controls.h"
+#include "desktop.h"
 #include "fmgeo.h"
-#include "runtime.h"
 
 #include "scrollbarparts.h"
 

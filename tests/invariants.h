@@ -2,10 +2,10 @@
 // outside: the quantities, the relation between them, and every control that shows them.
 #pragma once
 
+#include "controls.h"
 #include "diagram.h"
 #include "fmgeo.h"
 #include "quantities.h"
-#include "runtime.h"
 
 #include <QLocale>
 #include <QPushButton>

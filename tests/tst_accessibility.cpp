@@ -2,10 +2,11 @@
 // both windows, and the main window's description of the diagram as the values change;
 // what each window is, which label belongs to which box, and which controls can take the
 // focus, as Qt's accessibility reports them to the desktop.
+#include "controls.h"
+#include "desktop.h"
 #include "fmgeo.h"
 #include "localtext.h"
 #include "quantities.h"
-#include "runtime.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,9 @@
 // Hostile text in every box of both windows. Text that is not a finite number changes no
 // quantity and the main window shows its values again; text that is a number in some
 // unusual spelling (blanks, exponents, a Unicode minus) counts as that number.
+#include "controls.h"
+#include "desktop.h"
 #include "invariants.h"
-#include "runtime.h"
 
 #include <QApplication>
 #include <QLineEdit>

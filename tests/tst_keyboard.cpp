@@ -1,8 +1,8 @@
 // The whole calculator from the keyboard alone: every key goes to the active window, as a
 // typed key does, and reaches whichever control has the focus. No mouse event is sent.
+#include "controls.h"
 #include "entryfixture.h"
 #include "numbers.h"
-#include "runtime.h"
 
 #include <QtTest>
 

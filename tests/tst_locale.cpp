@@ -1,8 +1,9 @@
 // The boxes in the process's own locale, as LC_ALL sets it: they show its decimal
 // separator, take it back, and the tyre-size estimate survives the trip through the
 // millimetre diameter box. CTest runs this under C, en_US, de_DE and fr_FR.
+#include "controls.h"
+#include "desktop.h"
 #include "fmgeo.h"
-#include "runtime.h"
 
 #include <QLineEdit>
 #include <QPushButton>

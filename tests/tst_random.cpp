@@ -9,8 +9,9 @@
 // STEER_RANDOM_SESSIONS (default 25) and STEER_RANDOM_ACTIONS (default 40) set the size of
 // the run; the long run registered under the label "long" uses thousands of sessions.
 // STEER_RANDOM_TRACE=1 prints every action with the quantities after it.
+#include "controls.h"
+#include "desktop.h"
 #include "invariants.h"
-#include "runtime.h"
 #include "scrollbarparts.h"
 
 #include <QApplication>

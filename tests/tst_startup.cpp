@@ -1,9 +1,10 @@
 // The main window as it first shows: every text, scroll bar, quantity and diagram
 // coordinate, and the chain of change handlers that start-up runs on the way.
+#include "controls.h"
+#include "desktop.h"
 #include "fmgeo.h"
 #include "layoutcheck.h"
 #include "localtext.h"
-#include "runtime.h"
 
 #include <QtTest>
 

@@ -5,9 +5,10 @@
 // typed is lost. Any other size goes back to the layout's.
 //   wayland.sh tst_wayland imposedSize
 //   xvfb-run wayland.sh --keyboard tst_wayland compositorShortcut
+#include "controls.h"
+#include "desktop.h"
 #include "fmgeo.h"
 #include "fmtire.h"
-#include "runtime.h"
 
 #include <QPointer>
 #include <QProcess>

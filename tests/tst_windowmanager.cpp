@@ -4,9 +4,10 @@
 // front with the keyboard once the main window has been clicked over it. Clicks are real
 // pointer clicks on the X server (xdotool), read as the window manager reads them.
 //   xvfb-run -a openbox.sh tst_windowmanager
+#include "controls.h"
+#include "desktop.h"
 #include "fmgeo.h"
 #include "fmtire.h"
-#include "runtime.h"
 
 #include <QPointer>
 #include <QProcess>

@@ -3,9 +3,9 @@
 // wheel, axle, steering axis, trail and offset.
 #pragma once
 
+#include "controls.h"
 #include "diagram.h"
 #include "geometry.h"
-#include "runtime.h"
 
 #include <QPointer>
 #include <QPushButton>

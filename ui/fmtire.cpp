@@ -1,6 +1,7 @@
 #include "fmtire.h"
 
 #include "accessibility.h"
+#include "desktop.h"
 #include "fmgeo.h"
 #include "numbers.h"
 #include "tiresize.h"

@@ -3,7 +3,7 @@
 // typed into its millimetre diameter box.
 #pragma once
 
-#include "runtime.h"
+#include "controls.h"
 
 #include <QWidget>
 

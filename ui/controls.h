@@ -12,16 +12,11 @@
 //    its caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
-//  - a Tab keystroke can be queued, to be delivered like a typed one;
-//  - type comes in the sizes the layout was drawn for, and a window that paints a colour of
-//    its own takes a whole colour scheme with it;
-//  - a window keeps the size its layout is drawn for, and survives a size the windowing
-//    system imposes.
+//  - a Tab keystroke can be queued, to be delivered like a typed one.
+// How the windows themselves meet the desktop (style, type, colours, size) is in desktop.h.
 #pragma once
 
-#include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -132,34 +127,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
-
-// The widget style the calculator is laid out for, the same on every desktop: a click in
-// a scroll bar's track steps by the large step.
-void useCalculatorStyle();
-
-// Type as the layout was drawn for it: a size in points at the layout's 96 pixels to the
-// inch (1440 twips, 15 to the pixel), held in pixels. A point size would grow with the
-// desktop's font resolution while the layout in twips stays; pixels keep the type in
-// proportion to the layout, and the desktop's scaling enlarges both together. Every
-// attribute is set, so that the application's font cannot change any of it.
-QFont layoutFont(const QString& family, qreal points, bool bold = false);
-
-// What a control without a font of its own uses: the run time's 8-point sans serif.
-QFont defaultLayoutFont();
-
-// A complete light colour scheme on the given background: black text on it, black on white
-// in the boxes, black on light grey buttons. Every role is set in every colour group, so
-// that a dark or high-contrast application palette cannot put its light text on this
-// background, nor any of its colours beside these.
-QPalette lightSchemeOn(const QColor& background);
-
-// Gives a top-level window the size its layout is drawn for. Where the windowing system
-// honours size hints (X11, offscreen) the size is fixed. Under Wayland a maximized or
-// full-screen window must take the size the compositor configures, and Qt 6.4 would first
-// clamp it to a fixed size, which the compositor punishes by ending the connection: there
-// the window gets no size limits, takes a size imposed in those two states with every
-// control left where the layout puts it, and goes back to its own size on any other resize.
-void holdLayoutSize(QWidget* window, QSize size);
 
 // Queues one Tab keystroke to the window; it moves the focus when the event loop next
 // processes input, after the running handler has returned.
