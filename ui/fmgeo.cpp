@@ -1,7 +1,7 @@
-#include "desktop.h"
 #include "fmgeo.h"
 
 #include "accessibility.h"
+#include "desktop.h"
 #include "fmtire.h"
 #include "numbers.h"
 #include "trace.h"
