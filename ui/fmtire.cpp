@@ -142,44 +142,40 @@ void fmTire::placeBesideOwner()
 void fmTire::comEstimate_Click()
 {
     HandlerTrace trace("comEstimate_Click");
+    // The three figures and the box each was read from. A whole size typed or pasted into
+    // the first box stands for all three.
+    TextBox* from[3] = {Text1, Text2, Text3};
+    std::optional<double> figures[3];
+    const std::optional<double> first = textToNumber(Text1->text());
+    if (const std::optional<TireSize> whole = first ? std::nullopt : readTireSize(Text1->text())) {
+        figures[0] = whole->width;
+        figures[1] = whole->ratio;
+        figures[2] = whole->rim;
+        from[1] = from[2] = Text1;
+    } else {
+        figures[0] = first;
+        figures[1] = textToNumber(Text2->text());
+        figures[2] = textToNumber(Text3->text());
+    }
     // No tyre has a width, ratio or rim of zero or less: such a figure is refused like
     // text that is no number.
-    auto positive = [](const std::optional<double>& v) { return v && *v > 0; };
-    TireSize size{};
-    TextBox* boxOf[3] = {Text1, Text2, Text3};
-    const std::optional<double> first = textToNumber(Text1->text());
-    const std::optional<TireSize> whole = first ? std::nullopt : readTireSize(Text1->text());
-    if (whole) {
-        // The whole size typed or pasted into the first box stands for all three.
-        if (!(whole->width > 0 && whole->ratio > 0 && whole->rim > 0))
-            return refuse(Text1);
-        size = *whole;
-        boxOf[1] = boxOf[2] = Text1;
-    } else {
-        if (!positive(first))
-            return refuse(Text1);
-        const std::optional<double> ratio = textToNumber(Text2->text());
-        if (!positive(ratio))
-            return refuse(Text2);
-        const std::optional<double> rim = textToNumber(Text3->text());
-        if (!positive(rim))
-            return refuse(Text3);
-        size = {*first, *ratio, *rim};
+    for (int i = 0; i < 3; ++i) {
+        if (!(figures[i] && *figures[i] > 0))
+            return refuse(from[i]);
     }
+    const double width = *figures[0];
+    const double ratio = *figures[1];
+    const double rim = *figures[2];
 
     // One sidewall for each side of the wheel: the ratio as a fraction, times the width.
-    const double sidewall1 = size.ratio / 100 * size.width;
-    const double sidewall2 = size.ratio / 100 * size.width;
-    const double diameter = size.rim * kMillimetresPerInch + (sidewall1 + sidewall2);
+    const double sidewall1 = ratio / 100 * width;
+    const double sidewall2 = ratio / 100 * width;
+    const double diameter = rim * kMillimetresPerInch + (sidewall1 + sidewall2);
     if (!std::isfinite(diameter)) {
         // Only a huge number overflows: blame the box holding the largest, the first of
         // equals.
-        const std::pair<double, TextBox*> held[] = {
-            {size.width, boxOf[0]}, {size.ratio, boxOf[1]}, {size.rim, boxOf[2]}};
-        const auto largest = std::max_element(
-            std::begin(held), std::end(held),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-        return refuse(largest->second);
+        const auto largest = std::max_element(std::begin(figures), std::end(figures));
+        return refuse(from[largest - std::begin(figures)]);
     }
 
     // The main window takes the estimate in as if it had been typed into the box and the
