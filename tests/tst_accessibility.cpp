@@ -212,8 +212,8 @@ void TestAccessibility::diagramDescriptionFollowsTheValues()
     QCOMPARE(description(), expected("trail"));
 
     // Taken in from a box, as the tyre-size window hands its estimate over.
-    w_->txmmDiameterBox()->setText(local("599.8"));
-    w_->txmmDiameter_lostfocus();
+    static_cast<QLineEdit*>(control("txmmDiameter"))->setText(local("599.8"));
+    w_->form().txmmDiameter_lostfocus();
     QCOMPARE(shown("txmmDiameter"), QStringLiteral("600"));
     QCOMPARE(description(), expected("trail"));
 }

@@ -1,5 +1,6 @@
 // Choosing the unknown: which controls open and close, the Tab stops that follow, and
 // that a choice on its own changes no value.
+#include "diagram.h"
 #include "entryfixture.h"
 
 #include <QtTest>

@@ -5,14 +5,10 @@
 #include <QString>
 
 #include <optional>
+#include "text/tiresize.h"
 
 namespace steer {
 
-struct TireSize {
-    double width;  // mm
-    double ratio;  // sidewall height, percent of the width
-    double rim;    // inches
-};
 
 // The three figures of a whole size: width "/" aspect ratio, then a dash or a construction
 // code (R, ZR, B, D; also the older VR, HR...), the rim diameter, and optional load and
