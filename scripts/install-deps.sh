@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the calculator needs to build, run and test, skipping what
 # is already there. Runs apt-get as root, or through sudo.
 set -euo pipefail

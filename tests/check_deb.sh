@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a build tree, as `cpack` does for a release, and checks
 # what it installs, that its files agree with one another, that lintian finds nothing
 # wrong with it, and that apt can install it with the dependencies it names.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The controls of the calculator's windows, each a Qt widget bent in one place to behave
 // as the handlers expect:
 //  - a text box reports losing the focus only when the focus passes to another control of

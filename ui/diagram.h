@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The side-view diagram: lines and circle shapes drawn on a window's background, placed in
 // the window's user scale. They hold their coordinates in single precision, as drawing
 // controls do, and whoever places them reads back what they hold.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Which handler runs, and how deeply nested: the refresh re-enters the change handling of
 // every scroll bar it moves, and this makes that visible. Enable with
 //   QT_LOGGING_RULES="steerwise.handlers.debug=true"
