@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   ttf-bitstream-vera fonts-dejavu-core
-  libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian
+  libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian reuse
   locales valgrind libbenchmark-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
