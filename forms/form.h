@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A window of the forms run time, apart from any toolkit: its controls in tab order, where
 // a Tab lands, and the services its handlers ask of the face that shows it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The calculator's main window: it owns the four quantities, shows each in its text boxes
 // and on its scroll bar, lets the user choose the unknown, and draws the side view of
 // wheel, axle, steering axis, trail and offset. Its handlers are named after control and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Where the windows' controls stand. Layouts are drawn up in twips, 1440 to the inch; on
 // screen 15 twips make a pixel. The main window's diagram works in user units of its own.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The controls of the calculator's windows as the handlers see them: state, and the events
 // the forms run time raises. A face (Qt widgets, a web page) shows the state and passes the
 // user's actions in; the rules every face must follow live here, once:

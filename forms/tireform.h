@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The tyre-size window: a metric tyre size, width / aspect ratio - rim diameter as in
 // 120/70-17, turned into a wheel diameter that the main window takes in as if it had been
 // typed into its millimetre diameter box. The face creates it when the window is first

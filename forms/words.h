@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What the calculator's windows tell a screen reader and the pointer: a name, a description
 // and a one-line tooltip for every control, which box each unit label belongs to, and the
 // description of the diagram. Every face says the same words.

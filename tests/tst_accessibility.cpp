@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told about each control and what the pointer's tooltip says, in
 // both windows, and the main window's description of the diagram as the values change;
 // what each window is, which label belongs to which box, and which controls can take the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Choosing the unknown: which controls open and close, the Tab stops that follow, and
 // that a choice on its own changes no value.
 #include "diagram.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // (temporary header; replaced by the text branch)
 #pragma once
 #include <optional>

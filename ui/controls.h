@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The controls of the calculator's windows as Qt widgets, each showing one control of its
 // window's plain form and passing the user's actions in, bent in one place to the forms
 // run time's rules:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The side-view diagram as Qt shows it: each line and circle shape of the form, drawn on the
 // window's background in the window's user scale. The coordinates are the form's, in single
 // precision; the properties let tools outside the program read them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The calculator's main window on the desktop: Qt widgets showing the main window's form,
 // which owns the four quantities and runs every handler. This face builds the widgets where
 // the layout puts them, passes the user's actions in, and draws the side view.

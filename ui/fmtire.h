@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The tyre-size window on the desktop: Qt widgets showing its form, which turns a metric
 // tyre size into a wheel diameter and hands it to the main window.
 #pragma once

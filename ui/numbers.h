@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Numbers as the boxes show and read them, in the user's locale.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The handler trace as Qt logs it: which handler runs, and how deeply nested. Enable with
 //   QT_LOGGING_RULES="steerwise.handlers.debug=true"
 #pragma once
