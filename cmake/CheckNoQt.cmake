@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # cmake -DFILES=<file;...> -DSTAMP=<file> -P CheckNoQt.cmake
 # Fails naming every line of FILES that includes a Qt header: <QString>, <QtCore/...>,
 # <qglobal.h> and the like.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # cmake -DEMXX=<em++> -DSOURCE_DIR=<dir> -DFOLDERS=<dir;...> -DOUTPUT_DIR=<dir>
 #       -P EmscriptenCompile.cmake
 # Compiles every .cpp in FOLDERS to WebAssembly objects under OUTPUT_DIR, as the web page

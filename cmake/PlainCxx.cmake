@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Folders of plain C++: code every face shares, which includes no Qt header and builds
 # with Debian's em++ as well as with the desktop's compiler.
 #

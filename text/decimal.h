@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Exact decimal digits of a double, and the double nearest to a decimal number, without
 // the C library: its number conversions follow the process locale, which the face sets.
 #pragma once

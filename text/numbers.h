@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Numbers as the boxes show and read them, in a locale's own symbols. Plain C++: every
 // face (Qt's QLocale, a browser's Intl) hands in the symbols its toolkit knows.
 #pragma once

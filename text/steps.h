@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The readers' work, counted: one step per code point looked at and per digit moved in a
 // conversion. A test reads it to show that reading grows in step with the text; nothing
 // else depends on it.

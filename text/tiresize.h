@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A metric tyre size as printed on the sidewall: "120/70-17", "120/70ZR17", "180/55 ZR 17",
 // "130/90-16 M/C". Riders read it off the tyre as one string.
 #pragma once

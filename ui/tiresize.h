@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The Qt face of the tyre-size reader in text/tiresize.h.
 #pragma once
 
