@@ -3,12 +3,14 @@
 // wheel and axis there, while the diagram elements' coordinates and any fresh rendering
 // (grab()) are right. Under Xvfb with the openbox window manager, started by openbox.sh.
 //   xvfb-run -a openbox.sh tst_onscreen
-#include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
 #include "scrollbarparts.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QtTest>
 
@@ -175,7 +177,7 @@ void TestOnScreen::cleanup()
 
 bool TestOnScreen::type(const char* name, const QString& text)
 {
-    auto* box = find<TextBox>(name);
+    auto* box = find<QLineEdit>(name);
     QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -206,20 +208,20 @@ void TestOnScreen::changeReachesTheScreen()
 
     switch (change) {
     case Change::WheelByBar: {
-        auto* bar = find<ScrollBar>("scDiameter");
+        auto* bar = find<QScrollBar>("scDiameter");
         QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddPage));
         break;
     }
     case Change::TrailTyped: QVERIFY(type("txmmTrail", QLocale().toString(96.4, 'f', 1))); break;
     case Change::RakeByKeys: {
-        auto* bar = find<ScrollBar>("scRake");
+        auto* bar = find<QScrollBar>("scRake");
         bar->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(bar, Qt::Key_Right);
         break;
     }
     case Change::OffsetWithTrailUnknown:
-        QTest::mouseClick(find<OptionButton>("opTrail"), Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>("opTrail"), Qt::LeftButton);
         QVERIFY(type("txmmOffset", QStringLiteral("20")));
         break;
     case Change::TyreEstimate: {
@@ -229,7 +231,7 @@ void TestOnScreen::changeReachesTheScreen()
         const std::pair<const char*, const char*> size[] = {
             {"Text1", "120"}, {"Text2", "70"}, {"Text3", "17"}};
         for (auto [name, text] : size)
-            QTest::keyClicks(tire->findChild<TextBox*>(QLatin1String(name)), QLatin1String(text));
+            QTest::keyClicks(tire->findChild<QLineEdit*>(QLatin1String(name)), QLatin1String(text));
         QTest::mouseClick(tire->findChild<QPushButton*>(QStringLiteral("comEstimate")),
                           Qt::LeftButton);
         QVERIFY(!tire->isVisible());
