@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What the X server shows of the main window after each kind of change, against the window
 // drawn afresh: a change must reach the screen. A window that misses a repaint keeps the old
 // wheel and axis there, while the diagram elements' coordinates and any fresh rendering
