@@ -106,16 +106,20 @@ void OptionButton::setValue(bool selected)
 {
     if (selected == value_)
         return;
+    // The whole group holds its new state before any of it is shown.
     value_ = selected;
+    std::vector<OptionButton*> cleared;
     if (selected && group_) {
         for (OptionButton* other : *group_) {
             if (other != this && other->value_) {
                 other->value_ = false;
-                other->show();
+                cleared.push_back(other);
             }
         }
     }
     show();
+    for (const OptionButton* other : cleared)
+        other->show();
     if (selected && Click)
         Click();
 }

@@ -193,8 +193,13 @@ OptionButton::OptionButton(forms::OptionButton& option, QWidget* parent)
     , option_(&option)
 {
     showFrom(this, option);
-    // The form keeps the group to one selected button.
-    setAutoExclusive(false);
+    // Qt keeps the buttons exclusive as the form does (and reports them as radio buttons);
+    // a click on the selected one, which Qt takes for no change, still goes to the form.
+    connect(this, &QAbstractButton::pressed, this, [this] { selectedAtPress_ = isChecked(); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (option_ && selectedAtPress_)
+            option_->click();
+    });
     sync();
 }
 
@@ -219,6 +224,7 @@ void OptionButton::detach()
 
 void OptionButton::nextCheckState()
 {
+    // Qt asks only for a button that is not selected.
     if (option_)
         option_->click();
 }

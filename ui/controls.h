@@ -103,13 +103,14 @@ protected:
     // Selected by code through Qt (setChecked): the form selects it, as the run time would.
     void checkStateSet() override;
     // A click, by the pointer, the keyboard or a screen reader, goes to the form, which
-    // selects the button or raises its click again.
+    // selects the button, or raises its click again where it is selected.
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     forms::OptionButton* option_;
     bool syncing_ = false;
+    bool selectedAtPress_ = false;
 };
 
 class Label : public QLabel {
