@@ -6,6 +6,9 @@
 # <qglobal.h> and the like.
 set(found "")
 foreach(file IN LISTS FILES)
+  if(file STREQUAL "")
+    continue()
+  endif()
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
     if(line MATCHES "#[ \t]*include[ \t]*(<(qt6/)?(Q[A-Za-z]|q[a-z0-9_]+\\.h>)|\"(qt6/)?Q[A-Za-z])")

@@ -9,8 +9,9 @@
 # compiles, and fails naming the file and line if one does. The folder also joins the
 # list that steer_emscripten_test() compiles.
 #
-# steer_emscripten_test(<name>): with em++ on the machine, a test that compiles every
-# .cpp in every plain-C++ folder with `em++ -std=c++20 -fno-exceptions -c`.
+# steer_emscripten_test(<name> [FOLDERS <folder>...]): with em++ on the machine, a test
+# that compiles every .cpp in every plain-C++ folder, and in the folders given (relative
+# to the top of the repository), with `em++ -std=c++20 -fno-exceptions -c`.
 
 include_guard(GLOBAL)
 
@@ -31,12 +32,18 @@ function(steer_plain_cxx target)
 endfunction()
 
 function(steer_emscripten_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS")
   find_program(STEER_EMXX em++)
   if(NOT STEER_EMXX)
     message(STATUS "em++ not found: ${name} not registered")
     return()
   endif()
   get_property(folders GLOBAL PROPERTY STEER_PLAIN_FOLDERS)
+  foreach(folder IN LISTS arg_FOLDERS)
+    get_filename_component(folder ${folder} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR})
+    list(APPEND folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -DEMXX=${STEER_EMXX} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             "-DFOLDERS=${folders}" -DOUTPUT_DIR=${CMAKE_BINARY_DIR}/emscripten

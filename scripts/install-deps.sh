@@ -14,6 +14,7 @@ packages=(
   locales valgrind libbenchmark-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
+  clang libclang-rt-14-dev emscripten
 )
 packages+=("$@")
 

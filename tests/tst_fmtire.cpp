@@ -176,6 +176,10 @@ void TestTire::estimate_data()
         << "ar_EG" << "120" << "70" << "16.5" << "\u0665\u0668\u0667\u066b\u0661" << 587.0 << "\u0665\u0668\u0667";
     QTest::newRow("German decimal comma")
         << "de_DE" << "110" << "80" << "16,5" << "595,1" << 595.0 << "595";
+    // An estimate that 15 digits rounded to the nearest would write beyond the largest
+    // double (found by fuzzing): cut to 15 digits, it is taken and held at the limit.
+    QTest::newRow("largest estimate")
+        << "en_US" << "1e308" << "89.88465674311577" << "1" << "1.79769313486231E+308" << 800.0 << "800";
 }
 
 void TestTire::estimate()

@@ -17,9 +17,12 @@ namespace {
 constexpr int kMaxShift = 60;
 
 // Bits that a number of i decimal digits before its point can lose and keep at least
-// one: 2^bits <= 10^i.
-constexpr int kBitsPerPower[] = {1, 3, 6, 9, 13, 16, 19, 23, 26};
-constexpr int kBitsWhenLarger = 27;
+// one: 2^bits <= 10^i. Beyond 18 digits, the most one shift takes.
+constexpr int kBitsPerPower[] = {1,  3,  6,  9,  13, 16, 19, 23, 26, 29,
+                                 33, 36, 39, 43, 46, 49, 53, 56, 59};
+constexpr int kPowers = sizeof kBitsPerPower / sizeof kBitsPerPower[0];
+constexpr int kBitsWhenLarger = 59;
+static_assert(kBitsWhenLarger <= kMaxShift);
 
 // Beyond these the result is infinite, or zero, whatever the digits.
 constexpr long long kPointOverflows = 310;
@@ -192,12 +195,12 @@ double Decimal::toDouble() const
     // Halve or double until 0.5 <= d < 1, keeping value = d x 2^exponent.
     int exponent = 0;
     while (d.point_ > 0) {
-        const int bits = d.point_ < 9 ? kBitsPerPower[d.point_] : kBitsWhenLarger;
+        const int bits = d.point_ < kPowers ? kBitsPerPower[d.point_] : kBitsWhenLarger;
         d.shift(-bits);
         exponent += bits;
     }
     while (d.point_ < 0 || (d.point_ == 0 && d.digits_[0] < 5)) {
-        const int bits = -d.point_ < 9 ? kBitsPerPower[-d.point_] : kBitsWhenLarger;
+        const int bits = -d.point_ < kPowers ? kBitsPerPower[-d.point_] : kBitsWhenLarger;
         d.shift(bits);
         exponent -= bits;
     }

@@ -92,8 +92,8 @@ bool accepting(State s)
     return s == State::Whole || s == State::Fraction || s == State::ExponentDigits;
 }
 
-// The digits of a number at or above 1e309 or whose exponent is this large are not
-// finite, whatever else they say.
+// Any exponent beyond this makes a number infinite or zero, whatever its digits; holding
+// it here keeps the sum from overflowing however many digits follow.
 constexpr long long kExponentCeiling = 1'000'000'000'000'000;
 
 std::optional<double> readNumber(std::u32string_view text, const NumberSymbols& locale)
@@ -110,6 +110,7 @@ std::optional<double> readNumber(std::u32string_view text, const NumberSymbols& 
         Kind kind = Kind::Digit;
         int digit = detail::digitValue(text[at], locale.zero);
         std::size_t length = 1;
+        // A digit, unless a longer symbol starts with it.
         if (digit < 0 || symbols.front().text.size() > 1) {
             const auto match = std::find_if(symbols.begin(), symbols.end(), [&](const Symbol& s) {
                 return text.substr(at, s.text.size()) == s.text;

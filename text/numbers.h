@@ -12,14 +12,15 @@
 namespace steer {
 
 // A locale's number symbols as the face takes them from its toolkit (QLocale, or Intl in a browser).
+// clang-format off
 struct NumberSymbols {
-    std::u16string decimal = u"."; // decimal separator
-    std::u16string minus = u"-";   // minus sign as the locale writes it, direction marks included
+    std::u16string decimal = u".";   // decimal separator
+    std::u16string minus = u"-";     // minus sign as the locale writes it, direction marks included
     std::u16string plus = u"+";
-    // as written between the mantissa and the exponent's sign ("e", "E", "×10^", "اس")
-    std::u16string exponent = u"e";
-    char32_t zero = U'0'; // the locale's digit zero; one to nine follow it
+    std::u16string exponent = u"e";  // as written between the mantissa and the exponent's sign ("e", "E", "×10^", "اس")
+    char32_t zero = U'0';            // the locale's digit zero; one to nine follow it
 };
+// clang-format on
 
 // A finite number written with the locale's symbols, with an optional sign, exponent and
 // surrounding blanks. Direction marks (U+200E, U+200F, U+061C) are passed over wherever
@@ -34,11 +35,10 @@ std::optional<double> textToNumber(std::u16string_view text, const NumberSymbols
 // exact half rounded away from zero, and no minus sign on a value that shows as zero.
 std::u16string formatFixed(double value, int decimals, const NumberSymbols& locale);
 
-// The shortest text of at most 15 significant digits, no digit grouping; the exponent
-// form below 1e-4 and from 1e15. A value that would round past the largest double is cut
-// to its 15 digits instead, so that it reads back.
-std::u16string
-numberToText(double value, const NumberSymbols& locale); // <=15 significant digits, as Qt's 'g', 15
+// The shortest text of at most 15 significant digits (as Qt's 'g', 15), no digit grouping;
+// the exponent form below 1e-4 and from 1e15. A value that would round past the largest
+// double is cut to its 15 digits instead, so that it reads back.
+std::u16string numberToText(double value, const NumberSymbols& locale);
 
 // The position of a scroll bar for a quantity: the nearest whole number, an exact half to
 // the even neighbour, and a quantity beyond the bar's range on the nearer end.
