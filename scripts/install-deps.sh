@@ -11,7 +11,10 @@ packages=(
   locales valgrind libbenchmark-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
+  nodejs chromium
 )
+# npm comes with Debian's npm package, or inside a nodejs package of its own.
+command -v npm >/dev/null || packages+=(npm)
 packages+=("$@")
 
 missing=()

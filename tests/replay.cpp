@@ -181,8 +181,20 @@ private:
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
-        if (!text.isEmpty())
-            QTest::keyClicks(box, text);
+        typeText(box, text);
+    }
+
+    // Key by key, as a keyboard of the locale types it: Qt Test's own typing takes only
+    // Latin-1, so other characters go as the key a keyboard layout reports for them.
+    static void typeText(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(widget, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()),
+                                    QString(c), Qt::NoModifier);
+        }
     }
 
     QPoint at(const QJsonObject& a) const
