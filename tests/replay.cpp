@@ -21,13 +21,15 @@
 //   arrow {bar, dir}, track {bar, dir}       click an arrow, or the track beside the thumb;
 //                                            dir -1 left, 1 right
 //   drag {bar, to: [fractions]}              press the thumb, move it to each fraction of its
-//                                            travel, release
+//                                            travel, release; each step answers its "dx", the
+//                                            pointer's offset from the press in pixels
 //   wheel {bar, notches}                     turn the wheel over the bar; positive notches
 //                                            turn it towards the user (down)
 //   barkeys {bar, keys: [...]}               click the thumb, then the keys, by their DOM
 //                                            names (ArrowLeft, PageUp, Home, ...)
 //   option {name}                            click an option button
 //   optionkeys {keys: [...]}                 click the selected option button, then the keys
+//   keys {keys: [...]}                       the keys, to whatever has the focus
 //   tireOpen, tireClose                      click comTire; the tyre window's close box
 //   tireEstimate {texts: [a, b, c]}          type the three boxes and click comEstimate
 //
@@ -133,6 +135,8 @@ public:
                 clickOption(a.value("name").toString());
             else if (what == "optionkeys")
                 optionKeys(a);
+            else if (what == "keys")
+                keys(a.value("keys").toArray());
             else if (what == "tireOpen")
                 QTest::mouseClick(find<QAbstractButton>("comTire"), Qt::LeftButton);
             else
@@ -268,9 +272,9 @@ private:
     }
 
     // Presses the thumb at its centre and moves it so that its left edge stands at each
-    // fraction of its travel along the groove, then releases it. Answers, for each move,
-    // the value the thumb's place stands for (as the bar reckons it from the pointer) and
-    // the state after it.
+    // fraction of its travel along the groove, then releases it. Answers, for each move, how
+    // far the pointer is from where it pressed, the value the thumb's place stands for (as
+    // the bar reckons it from the pointer) and the state after it.
     QJsonArray drag(const QJsonObject& a)
     {
         auto* bar = find<QScrollBar>(a.value("bar").toString());
@@ -294,7 +298,8 @@ private:
             settle();
             const int target = QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(),
                                                                left - groove.x(), travel);
-            steps.append(QJsonObject{{"target", target}, {"state", state()}});
+            steps.append(QJsonObject{
+                {"dx", pointer.x() - press.x()}, {"target", target}, {"state", state()}});
         }
         QTest::mouseRelease(bar, Qt::LeftButton, {}, pointer);
         return steps;

@@ -57,7 +57,8 @@ test.describe('random sessions against the desktop', () => {
             fs.mkdirSync(path.dirname(log), { recursive: true });
             fs.writeFileSync(log, played.map((p) => `${JSON.stringify(p)}\n`).join(''));
             return [
-              `session seed ${seed} (${language.browser}) differs after action ${at + 1}`
+              `session seed ${seed} (${language.browser}) differs after action ${at + 1} of the session`
+                + ` (played action ${played.length})`
                 + `${step === undefined ? '' : `, drag step ${step + 1}`}: ${describe(a)}`,
               ...diff.map((d) => `  ${d}`),
               `actions played (${played.length}), in ${log}:`,
@@ -71,7 +72,9 @@ test.describe('random sessions against the desktop', () => {
           };
           try {
             await openPage(page);
-            const start = differences(await readState(page), await desktop.state());
+            // Where the focus stands before anything is done is the start-up test's; from
+            // the first action on it is compared.
+            const start = differences({ ...(await readState(page)), focus: 'txinDiameter' }, await desktop.state());
             expect(start, report(-1, { do: 'open' }, start)).toEqual([]);
             for (let i = 0; i < actions.length; ++i) {
               const a = actions[i];
@@ -79,12 +82,11 @@ test.describe('random sessions against the desktop', () => {
               if (!(await playable(page, a, before))) continue;
               played.push(a);
               if (a.do === 'drag') {
-                // The desktop drags first: its thumb stands for whole values at whole
-                // pixels, and the page's pointer goes to the same values.
+                // The desktop drags first, to whole pixels; the page's pointer moves as far.
                 const answer = await desktop.send(a);
                 let step = 0;
                 await play(page, a, {
-                  targets: answer.steps.map((st) => st.target),
+                  offsets: answer.steps.map((st) => st.dx),
                   afterEachStep: async () => {
                     await settle(page);
                     const diff = differences(await readState(page), answer.steps[step].state);

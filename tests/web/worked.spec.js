@@ -115,11 +115,16 @@ test.describe('start-up', () => {
     near(d.lnTread, [2499.7, 4785.5, 2499.7, 7054.1], 'lnTread');
     near(d.lnOffset, [2499.7, 4785.5, 2730.6, 4893.2], 'lnOffset');
     near(d.Line1, [0, 6500.5, 4999.5, 6500.5], 'Line1');
-    // The wheel stands on the ground centred on x 2500, its box 3429 units high; the axle's
-    // box has its top at 4685.5.
-    near([d.clDiameter.top, d.clDiameter.height, d.clDiameter.left + d.clDiameter.width / 2],
-      [3071.0, 3429.0, 2500], 'clDiameter top, height, centre');
-    near([d.clAxle.top], [4685.5], 'clAxle top');
+    // The wheel stands on the ground centred on x 2500, its box 3429 units high, from 3071.0
+    // down; the axle's box 199.9 high from 4685.5 down, centred on x 2499.7. A circle may be
+    // drawn inside its box by up to a pixel (16 units down) so that its outline fits in.
+    const centreOf = (b) => [b.left + b.width / 2, b.top + b.height / 2];
+    near(centreOf(d.clDiameter), [2500, 3071.0 + 3429.0 / 2], 'clDiameter centre');
+    near(centreOf(d.clAxle), [2499.7, 4685.5 + 199.9 / 2], 'clAxle centre');
+    for (const [what, b, high] of [['clDiameter', d.clDiameter, 3429.0], ['clAxle', d.clAxle, 199.9]]) {
+      expect(b.height, `${what} height`).toBeLessThanOrEqual(high + 0.06);
+      expect(b.height, `${what} height`).toBeGreaterThanOrEqual(high - 2 * 16.1);
+    }
     // Round on the screen, as the desktop draws it.
     expect(Math.abs(d.wheel.width - d.wheel.height)).toBeLessThan(1.5);
   });
@@ -244,9 +249,10 @@ test.describe('scroll bars', () => {
     await page.mouse.click((p.track.x + p.thumb.x) / 2, p.track.y + p.track.height / 2);
     await settle(page);
     await expectShown(page, { txmmTrail: '96' });
+    // A disabled bar takes no click: it falls to the window, whose click sends a Tab.
     const before = await readState(page);
     await clickArrow(page, 'scOffset', 1);
-    expect(await readState(page)).toEqual(before);
+    expect(await readState(page)).toEqual({ ...before, focus: 'scRake' });
   });
 
   test('the thumb drags: every step is taken in while dragging, and the end stays', async ({ page }) => {

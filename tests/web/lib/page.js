@@ -101,14 +101,23 @@ async function windowPoint(page, x, y) {
   return { x: r.x + x * (r.width / 659), y: r.y + y * (r.height / 499) };
 }
 
-// A point on the main window's bare background at any width: near the top left corner of
-// the side view, where no line is drawn.
-async function backgroundPoint(page) {
-  const b = await page.locator('#lnRake').evaluate((e) => {
-    const r = e.ownerSVGElement.getBoundingClientRect();
-    return { x: r.x, y: r.y, width: r.width, height: r.height };
+// A point on the main window's bare background at any width, where no control is and the
+// tyre window does not lie: near the client area's corners and edges, or on the side view.
+function backgroundPoint(page) {
+  return page.evaluate(() => {
+    const client = document.getElementById('txinDiameter').offsetParent;
+    const main = document.getElementById('fmGeo');
+    const diagram = document.getElementById('lnRake').ownerSVGElement;
+    const b = client.getBoundingClientRect();
+    const spots = [[0.02, 0.97], [0.02, 0.5], [0.3, 0.97], [0.02, 0.03], [0.6, 0.97], [0.98, 0.97], [0.98, 0.03]];
+    for (const [fx, fy] of spots) {
+      const x = b.x + fx * b.width;
+      const y = b.y + fy * b.height;
+      const e = document.elementFromPoint(x, y);
+      if (e === client || e === main || (e && diagram.contains(e))) return { x, y };
+    }
+    throw new Error('no bare background in sight');
   });
-  return { x: b.x + b.width * 0.05, y: b.y + b.height * 0.05 };
 }
 
 // Whether the point is the main window's own: not covered by the tyre window or anything

@@ -70,19 +70,16 @@ async function clickBarPart(page, a) {
   return clickAt(page, { x, y: p.track.y + p.track.height / 2 });
 }
 
-// Drags the thumb through the values the desktop's thumb stood for at each step, reading
-// the page after each move. The pointer goes where the page's own thumb puts each value.
-async function drag(page, a, targets, afterEachStep) {
+// Presses the thumb at its centre and moves the pointer by each offset the desktop's
+// pointer moved, in CSS pixels (one to the desktop's pixel, the bars being the same size),
+// reading the page after each move.
+async function drag(page, a, offsets, afterEachStep) {
   const p = await barParts(page, a.bar);
-  const before = (await readState(page)).bars[a.bar];
-  const thumb = p.thumb;
-  const press = centre(thumb);
-  const travel = p.track.width - thumb.width;
-  const perValue = travel / (before.max - before.min);
+  const press = centre(p.thumb || p.track);
   await page.mouse.move(press.x, press.y);
   await page.mouse.down();
-  for (const target of targets) {
-    await page.mouse.move(press.x + (target - before.value) * perValue, press.y);
+  for (const dx of offsets) {
+    await page.mouse.move(press.x + dx, press.y);
     await afterEachStep();
   }
   await page.mouse.up();
@@ -92,7 +89,7 @@ async function wheel(page, a) {
   const p = await barParts(page, a.bar);
   const c = centre(p.bar);
   await page.mouse.move(c.x, c.y);
-  await page.mouse.wheel(0, 100 * a.notches);
+  await page.mouse.wheel(0, 120 * a.notches); // one notch: the standard wheel delta
 }
 
 async function barKeys(page, a) {
@@ -111,9 +108,9 @@ async function estimate(page, a) {
   await page.locator('#comEstimate').click();
 }
 
-// Plays one playable action. A drag also needs the desktop's targets and a callback run
-// after each of its moves.
-async function play(page, a, { targets = [], afterEachStep = async () => {} } = {}) {
+// Plays one playable action. A drag also needs the desktop pointer's offsets and a callback
+// run after each of its moves.
+async function play(page, a, { offsets = [], afterEachStep = async () => {} } = {}) {
   switch (a.do) {
     case 'type':
       await typeInto(page, a.box, a.text);
@@ -128,7 +125,7 @@ async function play(page, a, { targets = [], afterEachStep = async () => {} } = 
     case 'background': return clickBackground(page, a);
     case 'tab': return page.keyboard.press(a.shift ? 'Shift+Tab' : 'Tab');
     case 'arrow': case 'track': return clickBarPart(page, a);
-    case 'drag': return drag(page, a, targets, afterEachStep);
+    case 'drag': return drag(page, a, offsets, afterEachStep);
     case 'wheel': return wheel(page, a);
     case 'barkeys': return barKeys(page, a);
     case 'option': return page.locator(`#${a.name}`).click();
