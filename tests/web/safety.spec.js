@@ -68,8 +68,10 @@ test('the policy is in force, a whole session trips it nowhere, and nothing is l
       const s = document.createElement('script');
       s.textContent = 'window.__ran = true';
       document.head.append(s);
-      let evaluated;
-      try { evaluated = window.eval('1 + 1') === 2; } catch { evaluated = false; }
+      // Evaluated code runs with the policy waived: try eval from a later task of the page.
+      const evaluated = await new Promise((done) => setTimeout(() => {
+        try { done(window.eval('1 + 1') === 2); } catch { done(false); }
+      }, 0));
       await new Promise((done) => setTimeout(done, 0));
       return { inline: window.__ran === true, evaluated, violations: window.__violations.length };
     });

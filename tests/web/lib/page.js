@@ -48,12 +48,14 @@ function readState(page) {
   }, { boxes: BOXES, bars: BARS, options: OPTIONS, tireBoxes: TIRE_BOXES });
 }
 
-// Where a scroll bar's parts lie, in page coordinates: the bar, its two arrows, the thumb
+// Where a scroll bar's parts lie, scrolled into sight, in the viewport's coordinates: the bar, its two arrows, the thumb
 // and the track between the arrows. The arrows are the bar's first and last parts along it;
 // the thumb is the part between them that is neither the track nor the bar.
 function barParts(page, id) {
   return page.evaluate((barId) => {
     const bar = document.getElementById(barId);
+    // In sight first, as a user scrolls to it.
+    bar.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
     const r = bar.getBoundingClientRect();
     const rect = (e) => {
       const b = e.getBoundingClientRect();
@@ -101,22 +103,44 @@ async function windowPoint(page, x, y) {
   return { x: r.x + x * (r.width / 659), y: r.y + y * (r.height / 499) };
 }
 
-// A point on the main window's bare background at any width, where no control is and the
-// tyre window does not lie: near the client area's corners and edges, or on the side view.
+// A point on the main window's bare background at any width, in sight, with no control
+// and no part of the tyre window within a finger's reach of it (a browser moves a tap to a
+// control near it): on the side view's corners, or near the client area's edges.
 function backgroundPoint(page) {
   return page.evaluate(() => {
     const client = document.getElementById('txinDiameter').offsetParent;
     const main = document.getElementById('fmGeo');
     const diagram = document.getElementById('lnRake').ownerSVGElement;
-    const b = client.getBoundingClientRect();
-    const spots = [[0.02, 0.97], [0.02, 0.5], [0.3, 0.97], [0.02, 0.03], [0.6, 0.97], [0.98, 0.97], [0.98, 0.03]];
-    for (const [fx, fy] of spots) {
-      const x = b.x + fx * b.width;
-      const y = b.y + fy * b.height;
+    const inSight = (x, y) => x >= 0 && y >= 0 && x < innerWidth && y < innerHeight;
+    const bare = (x, y) => {
+      if (!inSight(x, y)) return true; // nothing beyond the screen's edge to tap
       const e = document.elementFromPoint(x, y);
-      if (e === client || e === main || (e && diagram.contains(e))) return { x, y };
+      return e === client || e === main || (!!e && diagram.contains(e));
+    };
+    const reach = 24;
+    const find = () => {
+      const areas = [[diagram, [[0.95, 0.04], [0.04, 0.04], [0.95, 0.96], [0.04, 0.96]]],
+        [client, [[0.02, 0.97], [0.02, 0.5], [0.3, 0.97], [0.02, 0.03], [0.6, 0.97]]]];
+      for (const [area, spots] of areas) {
+        const b = area.getBoundingClientRect();
+        for (const [fx, fy] of spots) {
+          const x = b.x + fx * b.width;
+          const y = b.y + fy * b.height;
+          if (inSight(x, y)
+            && [[0, 0], [reach, 0], [-reach, 0], [0, reach], [0, -reach]].every(([dx, dy]) => bare(x + dx, y + dy))) {
+            return { x, y };
+          }
+        }
+      }
+      return null;
+    };
+    let p = find();
+    if (!p) {
+      diagram.scrollIntoView({ block: 'nearest', behavior: 'instant' });
+      p = find();
     }
-    throw new Error('no bare background in sight');
+    if (!p) throw new Error('no bare background in sight');
+    return p;
   });
 }
 
