@@ -25,7 +25,7 @@ async function violations(page) {
   }));
 }
 
-test.describe('axe-core, WCAG 2.1 A and AA', () => {
+test.describe('axe-core, WCAG 2.1 A and AA', { tag: '@phone' }, () => {
   test.beforeEach(async ({ page }) => {
     await openPage(page);
   });

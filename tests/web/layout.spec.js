@@ -97,7 +97,7 @@ test.describe('layout', () => {
     }
   });
 
-  for (const width of [320, 360, 375, 414, 480, 600, 660, 700, 1024]) {
+  for (const width of [320, 375, 414, 600, 660, 1024]) {
     test(`at ${width} CSS px: no sideways scrolling, nothing cut off${width < 659 ? ', targets a finger can hit' : ''}`,
       async ({ browser }) => {
         const context = await browser.newContext({

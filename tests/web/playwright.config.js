@@ -68,7 +68,10 @@ module.exports = defineConfig({
   projects: [
     { name: 'desktop', use: { viewport: { width: 1280, height: 800 } } },
     {
+      // What the phone's width changes: the reflowed layout under the pointer and the finger,
+      // and what a screen reader finds in it; the rest is the same page.
       name: 'phone',
+      grep: /@phone/,
       use: {
         viewport: { width: 375, height: 740 },
         deviceScaleFactor: 2,

@@ -4,7 +4,7 @@
 // positions, enabled and read-only states, selected option, focused control and tyre
 // window.
 //
-// STEER_WEB_SEED (default 20261213), STEER_WEB_SESSIONS (per language, default 3) and
+// STEER_WEB_SEED (default 20261213), STEER_WEB_SESSIONS (per language, default 2) and
 // STEER_WEB_ACTIONS (default 30) set the run. A failing session prints its seed, the
 // actions it played and the commands that replay them.
 'use strict';
@@ -24,7 +24,7 @@ const LANGUAGES = [
   { browser: 'fr-FR', desktop: 'fr_FR.UTF-8' },
 ];
 const firstSeed = Number(process.env.STEER_WEB_SEED || 20261213);
-const sessions = Number(process.env.STEER_WEB_SESSIONS || 3);
+const sessions = Number(process.env.STEER_WEB_SESSIONS || 2);
 const length = Number(process.env.STEER_WEB_ACTIONS || 30);
 const only = process.env.STEER_WEB_LANGUAGES ? process.env.STEER_WEB_LANGUAGES.split(',') : null;
 

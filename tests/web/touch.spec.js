@@ -33,7 +33,7 @@ test.beforeEach(async ({ page }) => {
   await openPage(page);
 });
 
-test('taps: a box, typing, the background takes it in; an option; an arrow', async ({ page }) => {
+test('taps: a box, typing, the background takes it in; an option; an arrow', { tag: '@phone' }, async ({ page }) => {
   await page.locator('#txmmTrail').tap();
   expect((await readState(page)).focus).toBe('txmmTrail');
   await page.keyboard.press('ControlOrMeta+A');
@@ -57,7 +57,7 @@ test('taps: a box, typing, the background takes it in; an option; an arrow', asy
   expect([s.bars.scDiameter.value, s.boxes.txmmDiameter.text]).toEqual([636, '636']);
 });
 
-test('a thumb dragged by touch steps the value at every move and does not scroll the page', async ({ page }) => {
+test('a thumb dragged by touch steps the value at every move and does not scroll the page', { tag: '@phone' }, async ({ page }) => {
   const p = await barParts(page, 'scRake');
   const start = centre(p.thumb);
   const perValue = (p.track.width - p.thumb.width) / 55;

@@ -73,7 +73,7 @@ test.beforeEach(async ({ page }) => {
 });
 
 test.describe('start-up', () => {
-  test('shows the worked values with the offset solved and the focus in the first box', async ({ page }) => {
+  test('shows the worked values with the offset solved and the focus in the first box', { tag: '@phone' }, async ({ page }) => {
     const s = await readState(page);
     expect(textsOf(s)).toEqual(START_TEXTS);
     expect(barValues(s)).toEqual(START_BARS);
@@ -86,7 +86,7 @@ test.describe('start-up', () => {
     });
   });
 
-  test('draws the side view of the worked example', async ({ page }) => {
+  test('draws the side view of the worked example', { tag: '@phone' }, async ({ page }) => {
     const d = await page.evaluate(() => {
       const line = (id) => {
         const e = document.getElementById(id);
@@ -135,7 +135,7 @@ test.describe('start-up', () => {
 const TYPED = [
   { why: 'a fraction whose rounding leaves the bar keeps it', box: 'txmmTrail', text: '96.4',
     shows: { txmmTrail: '96', txinTrail: '3.80', txmmOffset: '47', txinOffset: '1.84' }, bars: { scTrail: 96, scOffset: 47 } },
-  { why: 'a fraction that moves the bar ends as its whole number, and the offset follows', box: 'txmmTrail', text: '97.3',
+  { why: 'a fraction that moves the bar ends as its whole number, and the offset follows', box: 'txmmTrail', text: '97.3', phone: true,
     shows: { txmmTrail: '97', txinTrail: '3.82', txmmOffset: '46', txinOffset: '1.82' }, bars: { scTrail: 97, scOffset: 46 } },
   { why: 'a negative trail', box: 'txmmTrail', text: '-10',
     shows: { txmmTrail: '-10', txinTrail: '-0.39' }, bars: { scTrail: -10 } },
@@ -156,7 +156,7 @@ const TYPED = [
 
 test.describe('typed values', () => {
   for (const t of TYPED) {
-    test(`${t.text} in ${t.box}: ${t.why}`, async ({ page }) => {
+    test(`${t.text} in ${t.box}: ${t.why}`, { tag: t.phone ? '@phone' : [] }, async ({ page }) => {
       await enter(page, t.box, t.text);
       await expectShown(page, t.shows);
       const s = await readState(page);
@@ -207,7 +207,7 @@ test.describe('typed values', () => {
     await expect(said.first()).toHaveText(/\S/);
   });
 
-  test('typing alone takes nothing in; a click on the background does', async ({ page }) => {
+  test('typing alone takes nothing in; a click on the background does', { tag: '@phone' }, async ({ page }) => {
     await typeInto(page, 'txmmTrail', '97.3');
     await settle(page);
     await expectShown(page, { txmmTrail: '97.3', txmmOffset: '47' });
@@ -236,7 +236,7 @@ test.describe('typed values', () => {
 });
 
 test.describe('scroll bars', () => {
-  test('arrows step by one, the track by the large step, a disabled bar by nothing', async ({ page }) => {
+  test('arrows step by one, the track by the large step, a disabled bar by nothing', { tag: '@phone' }, async ({ page }) => {
     await clickArrow(page, 'scDiameter', 1);
     await expectShown(page, { txmmDiameter: '636' });
     await clickArrow(page, 'scRake', -1);
@@ -255,7 +255,7 @@ test.describe('scroll bars', () => {
     expect(await readState(page)).toEqual({ ...before, focus: 'scRake' });
   });
 
-  test('the thumb drags: every step is taken in while dragging, and the end stays', async ({ page }) => {
+  test('the thumb drags: every step is taken in while dragging, and the end stays', { tag: '@phone' }, async ({ page }) => {
     const p = await barParts(page, 'scRake');
     const start = centre(p.thumb);
     const perValue = (p.track.width - p.thumb.width) / 55;
@@ -293,7 +293,7 @@ test.describe('scroll bars', () => {
 
 test.describe('the unknown', () => {
   for (const option of OPTIONS) {
-    test(`${option} fits the controls and changes no value`, async ({ page }) => {
+    test(`${option} fits the controls and changes no value`, { tag: option === 'opWheel' ? '@phone' : [] }, async ({ page }) => {
       await page.locator(`#${option}`).click();
       await settle(page);
       const s = await readState(page);
@@ -335,7 +335,8 @@ test.describe('tab order', () => {
   };
 
   for (const [option, order] of Object.entries(ORDER)) {
-    test(`with ${option} selected: Tab, Shift+Tab, the background click wrapping, and out of the page`, async ({ page }) => {
+    test(`with ${option} selected: Tab, Shift+Tab, the background click wrapping, and out of the page`,
+      { tag: option === 'opOffset' ? '@phone' : [] }, async ({ page }) => {
       await page.locator(`#${option}`).click();
       await page.locator('#txinDiameter').click();
       const forward = ['txinDiameter'];
@@ -383,7 +384,8 @@ test.describe('tyre-size window', () => {
     { size: ['120', '70', '16.5'], mm: '587' },
   ];
   for (const t of SIZES) {
-    test(`${t.size[0]}/${t.size[1]}-${t.size[2]} gives ${t.mm} mm and hides the window`, async ({ page }) => {
+    test(`${t.size[0]}/${t.size[1]}-${t.size[2]} gives ${t.mm} mm and hides the window`,
+      { tag: t.inches ? '@phone' : [] }, async ({ page }) => {
       await estimate(page, t.size);
       const s = await readState(page);
       expect(s.boxes.txmmDiameter.text).toBe(t.mm);
@@ -410,7 +412,7 @@ test.describe('tyre-size window', () => {
     expect(s.tire).toEqual({ visible: true, texts: ['130', '', ''] });
   });
 
-  test('the close box and Escape close it, what was typed is lost, the focus goes back', async ({ page }) => {
+  test('the close box and Escape close it, what was typed is lost, the focus goes back', { tag: '@phone' }, async ({ page }) => {
     await page.locator('#txRake').click();
     await page.locator('#comTire').click();
     await typeInto(page, 'Text1', '130');
@@ -457,7 +459,7 @@ test.describe('tyre-size window', () => {
     expect(textsOf(after)).toEqual(START_TEXTS);
   });
 
-  test('a box left for the tyre window is taken in only when the focus moves on in its own window', async ({ page }) => {
+  test('a box left for the tyre window is taken in only when the focus moves on in its own window', { tag: '@phone' }, async ({ page }) => {
     await page.locator('#comTire').click();
     await typeInto(page, 'txmmTrail', '97.3');
     // Into the other window: the box keeps its text, nothing is taken in.

@@ -112,10 +112,15 @@ function backgroundPoint(page) {
     const main = document.getElementById('fmGeo');
     const diagram = document.getElementById('lnRake').ownerSVGElement;
     const inSight = (x, y) => x >= 0 && y >= 0 && x < innerWidth && y < innerHeight;
-    const bare = (x, y) => {
-      if (!inSight(x, y)) return true; // nothing beyond the screen's edge to tap
+    const background = (x, y) => {
       const e = document.elementFromPoint(x, y);
       return e === client || e === main || (!!e && diagram.contains(e));
+    };
+    // Nothing a tap could be moved to: no control, label or tyre window.
+    const clear = (x, y) => {
+      if (!inSight(x, y)) return true;
+      const e = document.elementFromPoint(x, y);
+      return !e || !e.closest('input, button, label, [role=scrollbar], [role=dialog], #fmTire');
     };
     const reach = 24;
     const find = () => {
@@ -126,8 +131,8 @@ function backgroundPoint(page) {
         for (const [fx, fy] of spots) {
           const x = b.x + fx * b.width;
           const y = b.y + fy * b.height;
-          if (inSight(x, y)
-            && [[0, 0], [reach, 0], [-reach, 0], [0, reach], [0, -reach]].every(([dx, dy]) => bare(x + dx, y + dy))) {
+          if (inSight(x, y) && background(x, y)
+            && [[reach, 0], [-reach, 0], [0, reach], [0, -reach]].every(([dx, dy]) => clear(x + dx, y + dy))) {
             return { x, y };
           }
         }
