@@ -11,6 +11,7 @@ packages=(
   locales valgrind libbenchmark-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
+  emscripten librsvg2-bin python3
 )
 packages+=("$@")
 

@@ -10,6 +10,7 @@ async function start() {
   const page = new Page(document, calculator);
   page.start(numberSymbols(navigator.languages));
   document.documentElement.dataset.ready = '1';
+  page.focusFirst();
   performance.mark('steerwise-ready');
 }
 

@@ -58,9 +58,12 @@ export class Page {
   start(symbols) {
     this.describe();
     this.call(() => this.calculator.start(symbols, (message) => this.receive(message)));
-    // The window shows with the focus in the first control of its tab order.
+  }
+
+  // The window shows with the focus in the first control of its tab order.
+  focusFirst() {
     const first = this.calculator.tabTarget('fmGeo', '', false);
-    this.focused.fmGeo = first || null;
+    if (first) this.controls.get(first).element.focus({ preventScroll: true });
   }
 
   // ---- Calls into the calculator ---------------------------------------------------------
