@@ -56,8 +56,8 @@ export class Page {
   }
 
   start(symbols) {
-    this.describe();
     this.call(() => this.calculator.start(symbols, (message) => this.receive(message)));
+    this.describe();
   }
 
   // The window shows with the focus in the first control of its tab order.
