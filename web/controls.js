@@ -129,7 +129,8 @@ const kTwipsPerPixel = 15;
 export class CircleFace {
   constructor(element) {
     this.element = element;
-    this.outline = parseFloat(getComputedStyle(element).strokeWidth) || 1;
+    // The wheel's outline is 2 pixels wide, the axle's 1 (style.css).
+    this.outline = element.classList.contains('wheel') ? 2 : 1;
   }
 
   show({ left, top, width, height }) {

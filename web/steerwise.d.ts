@@ -108,8 +108,8 @@ export interface Calculator {
 }
 
 export interface ModuleOptions {
-  /** Where the .wasm file is, given its name; by default beside the module. */
-  locateFile?: (path: string, scriptDirectory: string) => string;
+  /** Compiles and instantiates the .wasm file, given its imports; by default the module fetches it from beside itself. */
+  instantiateWasm?: (imports: WebAssembly.Imports, done: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
 }
 
 export default function createSteerwise(options?: ModuleOptions): Promise<Calculator>;
