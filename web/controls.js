@@ -33,7 +33,8 @@ export class TextBoxFace {
     this.page.call(() => {
       left = this.page.calculator.keyPress(this.name, code);
     });
-    if (left === 0 || e.key === 'Enter') e.preventDefault();
+    // In the main window Enter moves on by the Tab its handler sends, and by nothing else.
+    if (left === 0 || (e.key === 'Enter' && this.page.windowOf(this.element) === 'fmGeo')) e.preventDefault();
   }
 
   // The tyre size's boxes are narrow for their large type: where the text is wider than the
@@ -101,8 +102,14 @@ export class ButtonFace {
     });
   }
 
+  // Disabled, the button is greyed, out of the Tab order and its click does nothing; it
+  // stays in the page's events, so that a press on it moves no focus (a browser blurs the
+  // focused box for a press on a button it has disabled itself).
   show({ enabled }) {
-    this.element.disabled = !enabled;
+    const el = this.element;
+    el.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+    if (enabled) el.removeAttribute('tabindex');
+    else el.setAttribute('tabindex', '-1');
   }
 }
 

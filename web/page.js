@@ -210,12 +210,20 @@ export class Page {
 
   mouseDown(e) {
     const target = e.target;
-    if (target.closest('input, button:not(.close), .bar[aria-disabled="false"]')) return;
-    // Nothing here takes the focus: it stays in the control that has it.
+    // A box takes the focus (and places its caret) as the browser does it.
+    if (target.closest('input[type="text"]')) return;
     e.preventDefault();
+    // Option buttons (their captions too) and command buttons take the focus as they are
+    // pressed, in every browser, so that a box left for them is taken in before their click.
+    const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command[aria-disabled="false"]');
+    if (control) {
+      this.focusForInput(control);
+      return;
+    }
     const window = this.windowOf(target);
-    // A press on a window that does not have the focus makes it the active one.
-    if (window && this.windowOf(this.document.activeElement) !== window) this.activate(window);
+    // A press on the window that does not have the focus makes it the active one.
+    const active = this.windowOf(this.document.activeElement);
+    if (window && active && active !== window) this.activate(window);
   }
 
   focusIn(element) {
@@ -289,7 +297,7 @@ export class Page {
   activate(window) {
     let name = this.focused[window];
     const face = name && this.controls.get(name);
-    const usable = face && !face.element.disabled && face.element.getAttribute('aria-disabled') !== 'true';
+    const usable = face && face.element.getAttribute('aria-disabled') !== 'true';
     if (!usable) name = this.calculator.tabTarget(window, name ?? '', false);
     if (name) this.focusControl(name);
   }
