@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the calculator as a web page into build-web/site/: one folder that any static host
 # serves as it is, from its root or a sub-folder. em++ compiles the same plain C++ as the
 # desktop program; the build prints the folder's weight and fails past its budget.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the web page and serves it at http://localhost:8000/, to this computer only, until
 # stopped with Ctrl+C.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The calculator's two windows behind a narrow boundary for the web page: the user's actions
 // come in as the forms run time's events, by control name; whatever code changes on a
 // control, and whatever the handlers ask of the page (a Tab, a beep, the focus, the tyre-size

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The page's elements as the windows' controls: each turns its element's events into the
 // forms run time's events and shows the state the calculator sends.
 
@@ -102,14 +105,8 @@ export class ButtonFace {
     });
   }
 
-  // Disabled, the button is greyed, out of the Tab order and its click does nothing; it
-  // stays in the page's events, so that a press on it moves no focus (a browser blurs the
-  // focused box for a press on a button it has disabled itself).
   show({ enabled }) {
-    const el = this.element;
-    el.setAttribute('aria-disabled', enabled ? 'false' : 'true');
-    if (enabled) el.removeAttribute('tabindex');
-    else el.setAttribute('tabindex', '-1');
+    this.element.disabled = !enabled;
   }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Starts the calculator: the WebAssembly module, the page around it, the symbols of the
 // browser's language; the windows show once the first refresh has put the start values in.
 // The module is compiled and the page's other scripts read while the browser looks up the

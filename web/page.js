@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The page as the forms run time the calculator's windows expect: it passes the user's actions
 // in as the run time's events, shows what the calculator sends, and keeps the run time's
 // rules that belong to a toolkit:
@@ -179,7 +182,7 @@ export class Page {
     this.clients.fmGeo.addEventListener('click', (e) => {
       // The second press of a double-click belongs to the click already counted.
       if (e.button !== 0 || (e.detail > 0 && e.detail % 2 === 0)) return;
-      if (this.isBackground(e.target)) this.call(() => this.calculator.formClick('fmGeo'));
+      if (this.isBackground(e)) this.call(() => this.calculator.formClick('fmGeo'));
     });
     // A label keeps its click: it neither focuses its box nor counts as the window's.
     for (const label of doc.querySelectorAll('label.unit')) {
@@ -200,7 +203,14 @@ export class Page {
     addEventListener('resize', () => this.placeTire());
   }
 
-  isBackground(target) {
+  isBackground(e) {
+    const target = e.target;
+    // A disabled button lets presses through (a browser would blur the focused box for a
+    // press on it), yet it takes them, doing nothing, as on the desktop.
+    for (const button of this.clients.fmGeo.querySelectorAll('button.command:disabled')) {
+      const r = button.getBoundingClientRect();
+      if (e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom) return false;
+    }
     const client = this.clients.fmGeo;
     if (target === client || target.closest('#diagram')) return true;
     // A disabled scroll bar takes no input: a press on it is a press on the window.
@@ -215,7 +225,7 @@ export class Page {
     e.preventDefault();
     // Option buttons (their captions too) and command buttons take the focus as they are
     // pressed, in every browser, so that a box left for them is taken in before their click.
-    const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command[aria-disabled="false"]');
+    const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled');
     if (control) {
       this.focusForInput(control);
       return;
@@ -297,7 +307,7 @@ export class Page {
   activate(window) {
     let name = this.focused[window];
     const face = name && this.controls.get(name);
-    const usable = face && face.element.getAttribute('aria-disabled') !== 'true';
+    const usable = face && !face.element.disabled && face.element.getAttribute('aria-disabled') !== 'true';
     if (!usable) name = this.calculator.tabTarget(window, name ?? '', false);
     if (name) this.focusControl(name);
   }

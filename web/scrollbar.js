@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A horizontal scroll bar drawn by the page, as the desktop's bar behaves: two arrows (the
 // small step, repeating while held), the track beside the thumb (the large step, repeating
 // until the thumb reaches the pointer), a thumb that drags (a scroll event at each new place,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The calculator compiled to WebAssembly, as the page sees it: the two windows' controls by
 // name, the user's actions passed in as the forms run time's events, and what the windows
 // show passed out through one listener. Everything the calculator does happens behind this

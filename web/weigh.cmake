@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Weighs the page's folder: every file in it, uncompressed, as a browser would load it
 # and a host would store it. Fails the build past the budget.
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${SITE}/*")
