@@ -8,6 +8,7 @@
 // nothing else of the calculator. steerwise.d.ts declares this boundary for the page.
 
 #include "geoform.h"
+#include "handlertrace.h"
 #include "tireform.h"
 #include "words.h"
 
@@ -423,6 +424,25 @@ void closeTire()
         thePage->closeTire();
 }
 
+// The handlers as they run, for tests that follow the nesting: each begins and ends as a
+// message of its own, to the listener start is given.
+val traceListener = val::undefined();
+
+void traceHandler(const char* what, int depth, const char* handler)
+{
+    val m = Page::message("trace");
+    m.set("what", what);
+    m.set("depth", depth);
+    m.set("handler", handler);
+    traceListener(m);
+}
+
+void traceHandlers(val listener)
+{
+    traceListener = std::move(listener);
+    setTraceSink(traceListener.isUndefined() || traceListener.isNull() ? nullptr : &traceHandler);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(steerwise)
@@ -445,6 +465,7 @@ EMSCRIPTEN_BINDINGS(steerwise)
     function("formClick", &formClick);
     function("tabTarget", &tabTarget);
     function("closeTire", &closeTire);
+    function("traceHandlers", &traceHandlers);
 }
 
 } // namespace steer::web

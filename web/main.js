@@ -35,6 +35,11 @@ async function start() {
       return {};
     },
   });
+  // Tests that follow the handlers load the page with ?trace and read them here.
+  if (new URLSearchParams(location.search).has('trace')) {
+    globalThis.steerwiseTrace = [];
+    calculator.traceHandlers((step) => globalThis.steerwiseTrace.push(`${step.what} ${step.depth} ${step.handler}`));
+  }
   const page = new Page(document, calculator);
   page.start(symbols);
   document.documentElement.dataset.ready = '1';

@@ -108,6 +108,20 @@ export interface Calculator {
   tabTarget(window: 'fmGeo' | 'fmTire', from: string, backwards: boolean): string;
   /** The tyre-size window's close box: the window is destroyed, what was typed in it lost. */
   closeTire(): void;
+
+  /**
+   * Every handler as it begins and ends, to the given listener (none: no more). For tests
+   * that follow the handlers' nesting; the page itself never asks.
+   */
+  traceHandlers(listener?: ((step: HandlerStep) => void) | null): void;
+}
+
+export interface HandlerStep {
+  kind: 'trace';
+  what: 'begin' | 'end';
+  /** 1 for a handler the user's action raised, one more for each handler nested inside it. */
+  depth: number;
+  handler: string;
 }
 
 export interface ModuleOptions {
