@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 #include "desktop.h"
 #include "fmgeo.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Steerwise"));
+    QApplication::setApplicationVersion(QString::fromLatin1(steer::kVersion));
     QApplication::setDesktopFileName(QStringLiteral(STEER_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(STEER_ICON)));
     steer::useCalculatorStyle();

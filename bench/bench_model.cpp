@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The model per call: each solver, the arcsine, and one whole change sequence (limit,
 // solve, check), against the bare trigonometry that the solvers are built on.
 #include "geometry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Response: the time of one change through the real main window, drawn on screen, against
 // one flat refresh of the bare reference window (seven texts and four positions written
 // once, then drawn).

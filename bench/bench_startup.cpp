@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Start-up: the time from exec to the first painted frame of the main window, and the
 // process's peak memory by then, against the bare reference window of the same size with
 // the same widgets. Both start alike (application, style, window icon) and differ only in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The reference the window measurements are held against: a plain Qt window of the main
 // window's size with the same kinds and numbers of widgets in the same places, and none
 // of the calculator's handling.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks optimised and prints the start-up, response and solver figures,
 # each with its ratio against the reference measured in the same run.
 set -euo pipefail

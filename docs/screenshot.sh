@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Takes screenshots of the main window under a virtual X server, at device pixel ratios
 # 1 and 2, into docs/. Needs a build in build/ (scripts/run.sh or scripts/test.sh makes one).
 set -euo pipefail

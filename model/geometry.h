@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Steering geometry of a motorcycle front end: the four quantities, the solvers that
 // compute any one of them from the other three, and the rule that keeps them within limits.
 //

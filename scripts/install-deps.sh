@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the calculator needs to build, run and test, skipping what
 # is already there. Runs apt-get as root, or through sudo.
 set -euo pipefail
@@ -7,10 +10,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   ttf-bitstream-vera fonts-dejavu-core
-  libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian
+  libqt6svg6 desktop-file-utils appstream dpkg-dev file lintian reuse
   locales valgrind libbenchmark-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
+  emscripten librsvg2-bin python3
   nodejs chromium
 )
 # npm comes with Debian's npm package, or inside a nodejs package of its own.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the calculator and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds everything and runs every test, headless: in the normal build, then under the
 # sanitizers.
 set -euo pipefail

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a build tree, as `cpack` does for a release, and checks
-# what it installs, that its files agree with one another, that lintian finds nothing
-# wrong with it, and that apt can install it with the dependencies it names.
-#   check_deb.sh BUILD_DIR APP_ID
+# what it installs, that its files agree with one another and with the licence, that
+# lintian has nothing at all to say about it, and that apt can install it with the
+# dependencies it names.
+#   check_deb.sh BUILD_DIR APP_ID LICENSE
 set -euo pipefail
 build=$1
 id=$2
+licence=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -34,12 +39,13 @@ for pkg in ttf-bitstream-vera qt6-wayland; do
   tr ',' '\n' <<<"$recommends" | grep -Eq "^ *$pkg( |$)" || fail "Recommends does not name $pkg"
 done
 
-# Contents: the program, its three desktop files, its manual page and its changelog,
-# nothing else.
+# Contents: the program, its three desktop files, its manual page, its changelog and its
+# copyright file, nothing else.
 expected=$(printf '%s\n' \
   ./usr/bin/steerwise \
   ./usr/share/applications/$id.desktop \
   ./usr/share/doc/steerwise/changelog.gz \
+  ./usr/share/doc/steerwise/copyright \
   ./usr/share/icons/hicolor/scalable/apps/$id.svg \
   ./usr/share/man/man1/steerwise.1.gz \
   ./usr/share/metainfo/$id.metainfo.xml | sort)
@@ -73,19 +79,29 @@ zcat "$root/usr/share/man/man1/steerwise.1.gz" >"$work/steerwise.1"
 grep -q "^\.TH STEERWISE 1 .*\"Steerwise $version\"" "$work/steerwise.1" \
   || fail "the manual page is not that of version $version"
 
-# Debian's own judge of a package. Every error and warning fails, but one: the copyright
-# file, which waits on the choice of a licence. While that file is missing, lintian must
-# name it, which also shows that it read the package.
-timeout 300 lintian --display-info --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
-  || { cat "$work/lintian.log"; fail "lintian did not run to the end"; }
-echo "lintian:"; sed 's/^/  /' "$work/lintian.log"
-allowed='^E: steerwise: no-copyright-file$'
-if grep -E '^[EW]: ' "$work/lintian.log" | grep -Ev "$allowed" >"$work/lintian.bad"; then
-  fail "lintian reports:"$'\n'"$(cat "$work/lintian.bad")"
-fi
-if [ ! -e "$root/usr/share/doc/steerwise/copyright" ]; then
-  grep -Eq "$allowed" "$work/lintian.log" || fail "lintian did not report the missing copyright file"
-fi
+# The copyright file is Debian's machine-readable one, and holds the licence as LICENSE
+# has it: its copyright line, and the permission notice after it, unfolded from the
+# field's one-space indent and " ." lines.
+copyright="$root/usr/share/doc/steerwise/copyright"
+head -n 1 "$copyright" | grep -Fxq 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
+holder=$(sed -n 's/^Copyright (c) //p' "$licence")
+grep -Fxq "Copyright: $holder" "$copyright" || fail "the copyright file does not name $holder"
+awk 'found && /^ / { sub(/^ /, ""); if ($0 == ".") $0 = ""; print; next }
+     found { exit } /^License: MIT$/ { found = 1 }' "$copyright" >"$work/copyright.text"
+sed -n '/^Permission is hereby granted/,$p' "$licence" >"$work/licence.text"
+[ -s "$work/licence.text" ] || fail "$licence has no permission notice"
+diff -u "$work/licence.text" "$work/copyright.text" >&2 \
+  || fail "the copyright file's MIT text differs from $licence"
+
+# Debian's own judge of a package, with its informational and pedantic tags too: any tag
+# at all fails. Its tags go to its standard output, its remarks on how it runs (as root)
+# to the error output.
+timeout 300 lintian --display-info --pedantic --fail-on none "$deb" >"$work/lintian.log" 2>"$work/lintian.err" \
+  || { cat "$work/lintian.log" "$work/lintian.err"; fail "lintian did not run to the end"; }
+sed 's/^/lintian: /' "$work/lintian.err"
+[ ! -s "$work/lintian.log" ] || fail "lintian reports:"$'\n'"$(cat "$work/lintian.log")"
+echo "lintian: no tags"
 
 # apt resolves every dependency (a simulation: nothing is installed).
 apt-get install -s "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install the package"; }

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # scripts/run.sh without a desktop session says so plainly and stops, before it installs
 # or builds anything; with a display, or a platform that needs none, it goes on.
 #   check_run_display.sh PATH_TO_RUN_SH

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Contrast of text against what it is drawn on, measured as the web's accessibility
 // guidelines measure it, from colours or from the pixels on screen.
 #pragma once

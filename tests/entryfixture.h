@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A main window, shown and active, and the few gestures the entry tests are made of.
 #pragma once
 

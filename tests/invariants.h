@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What must hold of the main window after any sequence of user actions, checked from the
 // outside: the quantities, the relation between them, and every control that shows them.
 #pragma once

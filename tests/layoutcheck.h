@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Whether a control stands where its layout in twips puts it, and whether its caption
 // shows whole in it.
 #pragma once

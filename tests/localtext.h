@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Numbers in test texts are written with a point; the boxes write and read the user's
 // decimal separator. local() turns the one into the other.
 #pragma once

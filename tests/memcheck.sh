@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # A scripted session under valgrind's memcheck: the random sessions of tst_random from a
 # fixed seed, short, through both windows. Fails on any memory error or any block
 # definitely lost; prints the error and leak summary.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Runs a program on Qt's X11 platform under the openbox window manager, on the X server of
 # DISPLAY (run it under xvfb-run). openbox is stopped however the program ends. Fails if
 # openbox does not take over the screen, or if it ends before the program does.

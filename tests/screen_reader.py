@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # The calculator as a screen reader meets it: read through the AT-SPI registry on the
 # accessibility bus, the way Orca reads it.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Where a part of a scroll bar (an arrow, the track beside the thumb, the thumb) lies now,
 // for driving it with mouse events.
 #pragma once

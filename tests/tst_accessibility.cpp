@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told about each control and what the pointer's tooltip says, in
 // both windows, and the main window's description of the diagram as the values change;
 // what each window is, which label belongs to which box, and which controls can take the
@@ -212,8 +215,8 @@ void TestAccessibility::diagramDescriptionFollowsTheValues()
     QCOMPARE(description(), expected("trail"));
 
     // Taken in from a box, as the tyre-size window hands its estimate over.
-    w_->txmmDiameterBox()->setText(local("599.8"));
-    w_->txmmDiameter_lostfocus();
+    static_cast<QLineEdit*>(control("txmmDiameter"))->setText(local("599.8"));
+    w_->form().txmmDiameter_lostfocus();
     QCOMPARE(shown("txmmDiameter"), QStringLiteral("600"));
     QCOMPARE(description(), expected("trail"));
 }

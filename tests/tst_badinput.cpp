@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Hostile text in every box of both windows. Text that is not a finite number changes no
 // quantity and the main window shows its values again; text that is a number in some
 // unusual spelling (blanks, exponents, a Unicode minus) counts as that number.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Values entered through the real window: typed into boxes, set with the scroll bars, and
 // taken in by Enter, Tab, or a click on the window.
 #include "entryfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The tyre-size window: the estimate it hands the main window, what it refuses, how it
 // comes and goes, and how it ends with the main window.
 #include "entryfixture.h"

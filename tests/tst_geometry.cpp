@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The geometry model against its worked values, to the seven decimals they are quoted to.
 #include "geometry.h"
 

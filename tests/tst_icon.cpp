@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The icon the windows use: compiled into the program, drawn by Qt's SVG plugin crisp at
 // every size a desktop asks for, and the same picture as the icon the launcher installs.
 #include <QIcon>

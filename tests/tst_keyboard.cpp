@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The whole calculator from the keyboard alone: every key goes to the active window, as a
 // typed key does, and reaches whichever control has the focus. No mouse event is sent.
 #include "controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The boxes in the process's own locale, as LC_ALL sets it: they show its decimal
 // separator, take it back, and the tyre-size estimate survives the trip through the
 // millimetre diameter box. CTest runs this under C, en_US, de_DE and fr_FR.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Both windows on any desktop: every caption readable on what it is drawn on under a light,
 // a dark and high-contrast application palettes, and every caption whole in its control under
 // larger application fonts; each set before the windows open, as a desktop sets it, and

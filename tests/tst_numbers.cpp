@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // How the boxes write numbers and where the scroll bars stand for a quantity.
 #include "localtext.h"
 #include "numbers.h"

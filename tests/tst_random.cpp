@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Random sessions through the real windows: clicks, typing, Enter, the window background,
 // every part of the scroll bars, the keyboard, the choice of the unknown and the tyre-size
 // window, with everything that must hold checked after every action.

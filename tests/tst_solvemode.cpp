@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Choosing the unknown: which controls open and close, the Tab stops that follow, and
 // that a choice on its own changes no value.
+#include "diagram.h"
 #include "entryfixture.h"
 
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The main window as it first shows: every text, scroll bar, quantity and diagram
 // coordinate, and the chain of change handlers that start-up runs on the way.
 #include "controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Both windows under a real Wayland compositor, a weston that wayland.sh starts: a
 // maximize or full-screen request, from the program, from the title bar Qt draws or from
 // the compositor's own shortcut, is obeyed as the protocol demands without ending the

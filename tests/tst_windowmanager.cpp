@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Both windows under a real X11 window manager, openbox on Xvfb, started by openbox.sh:
 // the title bar buttons each window offers, the tyre window kept with the main window as
 // its transient, and a click on the tyre-size button bringing the tyre window back to the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Runs a program on Qt's Wayland platform under a weston of its own: a private runtime
 # directory and socket, a compositor that is stopped however the program ends. Fails if
 # weston cannot start, or if it ends before the program does.

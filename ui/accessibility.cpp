@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 #include "accessibility.h"
 
-#include "diagram.h"
 #include "fmgeo.h"
 #include "fmtire.h"
 #include "numbers.h"
-#include "quantities.h"
+#include "words.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,65 +22,26 @@ namespace steer {
 
 namespace {
 
-QString text(const char* s)
+QString text(const std::string& s)
 {
-    return QString::fromUtf8(s);
+    return QString::fromStdString(s);
 }
 
-template <class W = QWidget>
-W* control(QWidget* window, const char* name)
+void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
 {
-    return window->findChild<W*>(QLatin1String(name));
-}
-
-void describe(QWidget* w, const QString& name, const QString& description, const QString& tooltip)
-{
-    if (!w)
-        return;
-    w->setAccessibleName(name);
-    w->setAccessibleDescription(description);
-    w->setToolTip(tooltip);
-}
-
-void describeRow(QWidget* window, const QuantityFacts& row)
-{
-    const QString noun = text(row.noun);
-    const QString tooltip = text(row.tooltip);
-
-    describe(control(window, row.option), QStringLiteral("Solve for %1").arg(noun),
-             QStringLiteral("Makes the %1 the unknown, solved from the other three.").arg(noun),
-             tooltip);
-
-    for (const BoxFacts& box : kBoxes) {
-        if (box.quantity != row.quantity)
+    for (const forms::ControlWords& w : words) {
+        QWidget* control = window->findChild<QWidget*>(QString::fromStdString(w.control));
+        if (!control)
             continue;
-        QWidget* boxWidget = control(window, box.name);
-        describe(boxWidget, text(box.spoken),
-                 QStringLiteral("Taken in when you press Enter or leave the box. "
-                                "Read-only while the %1 is the unknown.").arg(noun),
-                 tooltip);
-        auto* label = control<QLabel>(window, box.unit);
-        describe(label, text(box.unitSpoken),
-                 QStringLiteral("Unit of the %1 box beside it.").arg(noun), tooltip);
+        control->setAccessibleName(text(w.name));
+        control->setAccessibleDescription(text(w.description));
+        control->setToolTip(text(w.tooltip));
         // The buddy is what a screen reader reads as "label for" and "labelled by". With no
         // '&' in the caption it makes no keyboard shortcut, and a click on the label still
         // does nothing.
-        if (label && boxWidget)
-            label->setBuddy(boxWidget);
-    }
-
-    if (auto* bar = control<QScrollBar>(window, row.bar)) {
-        const QString unit = text(row.barUnit);
-        describe(bar, QStringLiteral("%1, %2").arg(text(row.title), unit),
-                 QStringLiteral("Whole %1 from %2 to %3: the arrow keys step by %4, Page Up and "
-                                "Page Down by %5. Unavailable while the %6 is the unknown.")
-                     .arg(unit)
-                     .arg(bar->minimum())
-                     .arg(bar->maximum())
-                     .arg(bar->singleStep())
-                     .arg(bar->pageStep())
-                     .arg(noun),
-                 tooltip);
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && !w.labelFor.empty())
+            label->setBuddy(window->findChild<QWidget*>(QString::fromStdString(w.labelFor)));
     }
 }
 
@@ -110,12 +73,8 @@ private:
             return;
         shown_ = now;
         described_ = true;
-        window_->setAccessibleDescription(
-            QStringLiteral("Side view of the front wheel: diameter %1 mm, rake %2 degrees, "
-                           "trail %3 mm, offset %4 mm. The %5 is the unknown.")
-                .arg(formatFixed(now.values[0], 0), formatFixed(now.values[1], 1),
-                     formatFixed(now.values[2], 0), formatFixed(now.values[3], 0),
-                     text(factsOf(now.unknown).noun)));
+        window_->setAccessibleDescription(fromU16(forms::diagramDescription(
+            window_->form().quantities(), now.unknown, numberSymbols())));
     }
 
     fmGeo* window_;
@@ -127,43 +86,14 @@ private:
 
 void describeMainWindow(fmGeo* window)
 {
-    for (const QuantityFacts& row : kQuantities)
-        describeRow(window, row);
-
-    const QString tyreTip = QStringLiteral("Estimate the wheel diameter from a metric tyre size, such as 120/70-17");
-    describe(control(window, "comTire"), QStringLiteral("Estimate diameter from metric tire size"),
-             QStringLiteral("Opens a window that turns a tyre size, such as 120/70-17, into the "
-                            "wheel diameter. Unavailable while the wheel diameter is the unknown."),
-             tyreTip);
-
+    describe(window, forms::mainWindowWords(window->form()));
     new DiagramDescription(window);
 }
 
 void describeTireWindow(fmTire* window)
 {
-    window->setAccessibleDescription(
-        QStringLiteral("Type a metric tyre size as width, aspect ratio and rim diameter, as in "
-                       "120/70-17, and press Estimate to enter its outside diameter as the "
-                       "wheel diameter."));
-    describe(control(window, "Text1"), QStringLiteral("Tyre width in millimetres"),
-             QStringLiteral("The first figure of the size: 120 in 120/70-17."),
-             QStringLiteral("Tyre width in millimetres"));
-    describe(control(window, "Text2"), QStringLiteral("Aspect ratio, percent"),
-             QStringLiteral("The second figure of the size: 70 in 120/70-17."),
-             QStringLiteral("Sidewall height as a percentage of the tyre width"));
-    describe(control(window, "Text3"), QStringLiteral("Rim diameter in inches"),
-             QStringLiteral("The last figure of the size: 17 in 120/70-17."),
-             QStringLiteral("Rim diameter in inches"));
-    describe(control(window, "Label1"), QStringLiteral("slash"),
-             QStringLiteral("Separates the width from the aspect ratio."),
-             QStringLiteral("Width / aspect ratio"));
-    describe(control(window, "Label2"), QStringLiteral("dash"),
-             QStringLiteral("Separates the aspect ratio from the rim diameter."),
-             QStringLiteral("Aspect ratio - rim diameter"));
-    describe(control(window, "comEstimate"), QStringLiteral("Estimate"),
-             QStringLiteral("Enters the outside diameter of this tyre on its rim as the main "
-                            "window's wheel diameter in millimetres, then hides this window."),
-             QStringLiteral("Enter the estimated diameter in the main window"));
+    window->setAccessibleDescription(text(forms::tireWindowDescription()));
+    describe(window, forms::tireWindowWords());
 }
 
 namespace {

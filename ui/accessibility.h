@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What the calculator's windows tell a screen reader and the pointer: what each window is,
 // a name, a description and a one-line tooltip for every control, and which box each unit
 // label belongs to.

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 #include "controls.h"
+
+#include "numbers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,14 +28,56 @@ void focusOnlyWhileEnabled(QWidget* control, Qt::FocusPolicy policy)
     control->setFocusPolicy(control->isEnabled() ? policy : Qt::NoFocus);
 }
 
+// The widget shows the control's state whenever code changes it.
+template <class W, class M>
+void showFrom(W* widget, M& model)
+{
+    widget->setObjectName(QString::fromLatin1(model.name()));
+    model.shown = [widget] { widget->sync(); };
+}
+
 } // namespace
 
-TextBox::TextBox(const QString& name, QWidget* parent)
+TextBox::TextBox(forms::TextBox& box, QWidget* parent)
     : QLineEdit(parent)
+    , box_(&box)
 {
-    setObjectName(name);
+    showFrom(this, box);
     // A box holds whatever is typed or pasted into it, however long.
     setMaxLength(std::numeric_limits<int>::max());
+    // Whatever changes the text here, the user's typing or a test's setText, the form
+    // reads it when the box is left.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (box_ && !syncing_)
+            box_->edited(toU16(text));
+    });
+    sync();
+}
+
+void TextBox::setLocked(bool locked)
+{
+    if (box_)
+        box_->setLocked(locked);
+}
+
+void TextBox::sync()
+{
+    if (!box_)
+        return;
+    const QString text = fromU16(box_->Text());
+    if (text != this->text()) {
+        syncing_ = true;
+        setText(text);
+        syncing_ = false;
+    }
+    setReadOnly(box_->Locked());
+}
+
+void TextBox::detach()
+{
+    if (box_)
+        box_->shown = nullptr;
+    box_ = nullptr;
 }
 
 QRect TextBox::textArea() const
@@ -52,9 +99,9 @@ bool TextBox::showsWhole(const QString& text, const QFont& font) const
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (box_ && text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         short code = static_cast<short>(text.at(0).unicode());
-        emit KeyPress(code);
+        box_->keyPress(code);
         if (code == 0) {
             event->accept();
             return;
@@ -71,25 +118,67 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    emit LostFocus();
+    if (box_)
+        box_->lostFocus();
 }
 
-ScrollBar::ScrollBar(const QString& name, int minimum, int maximum, int largeStep, int storedValue,
-                     QWidget* parent)
+ScrollBar::ScrollBar(forms::ScrollBar& bar, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent)
+    , bar_(&bar)
 {
-    setObjectName(name);
-    setRange(minimum, maximum);
-    setPageStep(largeStep);
-    setValue(storedValue);
+    showFrom(this, bar);
+    // Range and value are given before anything listens, so that building the window
+    // raises no change.
+    setRange(bar.Min(), bar.Max());
+    setSingleStep(bar.SmallChange());
+    setPageStep(bar.LargeChange());
+    setValue(bar.Value());
     // The wheel takes the focus as a click does, so that a box left with a typed value
     // takes it in before the bar moves; otherwise the refresh would write over it.
     focusOnlyWhileEnabled(this, Qt::WheelFocus);
     setInvertedControls(false); // Left steps down, Right steps up
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::routeValueChange);
-    connect(this, &QAbstractSlider::sliderPressed, this, [this] { valueAtPress_ = value(); });
-    connect(this, &QAbstractSlider::sliderReleased, this, &ScrollBar::endDrag);
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::valueMoved);
+    connect(this, &QAbstractSlider::sliderPressed, this, [this] {
+        if (bar_)
+            bar_->pressThumb();
+    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+        if (bar_)
+            bar_->releaseThumb();
+    });
+    sync();
+}
+
+void ScrollBar::valueMoved(int value)
+{
+    if (!bar_ || syncing_)
+        return;
+    // The user moved it: the form takes the new value and raises the change, or the scroll
+    // while the thumb is held.
+    if (bar_->thumbHeld())
+        bar_->dragThumb(value);
+    else
+        bar_->setValue(value);
+}
+
+void ScrollBar::sync()
+{
+    if (!bar_)
+        return;
+    setEnabled(bar_->Enabled());
+    if (value() != bar_->Value()) {
+        syncing_ = true;
+        setValue(bar_->Value());
+        syncing_ = false;
+    }
+}
+
+void ScrollBar::detach()
+{
+    if (bar_)
+        bar_->shown = nullptr;
+    bar_ = nullptr;
 }
 
 void ScrollBar::changeEvent(QEvent* event)
@@ -99,51 +188,55 @@ void ScrollBar::changeEvent(QEvent* event)
         focusOnlyWhileEnabled(this, Qt::WheelFocus);
 }
 
-void ScrollBar::routeValueChange()
+OptionButton::OptionButton(forms::OptionButton& option, QWidget* parent)
+    : QRadioButton(QString::fromUtf8(option.Caption()), parent)
+    , option_(&option)
 {
-    if (isSliderDown())
-        emit Scroll();
-    else
-        emit Change();
+    showFrom(this, option);
+    // The form keeps the group to one selected button.
+    setAutoExclusive(false);
+    sync();
 }
 
-void ScrollBar::endDrag()
+void OptionButton::sync()
 {
-    // Releasing the thumb where the drag left it is one more change; a press and release
-    // that moved nothing is none.
-    if (value() != valueAtPress_)
-        emit Change();
-}
-
-OptionButton::OptionButton(const QString& name, const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent)
-{
-    setObjectName(name);
-    setFocusPolicy(Qt::ClickFocus);
-    connect(this, &QAbstractButton::toggled, this, &OptionButton::selectionChanged);
-    connect(this, &QAbstractButton::pressed, this, [this] { selectedAtPress_ = isChecked(); });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (selectedAtPress_)
-            emit Click();
-    });
-}
-
-void OptionButton::selectionChanged(bool selected)
-{
+    if (!option_)
+        return;
+    syncing_ = true;
+    setChecked(option_->Value());
+    syncing_ = false;
+    setEnabled(option_->Enabled());
     // The group is one Tab stop, entered at the selected button.
-    setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
-    if (selected)
-        emit Click();
+    setFocusPolicy(option_->Value() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void OptionButton::detach()
+{
+    if (option_)
+        option_->shown = nullptr;
+    option_ = nullptr;
+}
+
+void OptionButton::nextCheckState()
+{
+    if (option_)
+        option_->click();
+}
+
+void OptionButton::checkStateSet()
+{
+    if (!option_ || syncing_)
+        return;
+    // The selected button of the group cannot be cleared: only selecting another does.
+    if (isChecked())
+        option_->setValue(true);
+    else
+        sync();
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const
 {
     return rect().contains(pos);
-}
-
-QList<OptionButton*> OptionButton::group() const
-{
-    return parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* event)
@@ -157,35 +250,51 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
     default: QRadioButton::keyPressEvent(event); return;
     }
     // Arrows move through the group in its order, wrapping, and select as they go.
-    const QList<OptionButton*> buttons = group();
-    const qsizetype n = buttons.size();
-    const qsizetype here = buttons.indexOf(this);
-    for (qsizetype i = 1; i < n; ++i) {
-        OptionButton* next = buttons.at(((here + step * i) % n + n) % n);
-        if (next->isEnabled() && next->isVisible()) {
-            next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            next->setChecked(true);
-            break;
+    if (option_) {
+        if (forms::OptionButton* next = option_->arrow(step)) {
+            if (QWidget* w = widgetOf(window(), next))
+                w->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         }
     }
     event->accept();
 }
 
-Label::Label(const QString& name, const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
+Label::Label(const forms::Label& label, QWidget* parent)
+    : QLabel(QString::fromUtf8(label.Caption()), parent)
 {
-    setObjectName(name);
+    setObjectName(QString::fromLatin1(label.name()));
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+CommandButton::CommandButton(forms::CommandButton& button, QWidget* parent)
+    : QPushButton(QString::fromUtf8(button.Caption()), parent)
+    , button_(&button)
 {
-    setObjectName(name);
+    showFrom(this, button);
     setAutoDefault(false);
     setDefault(false);
     focusOnlyWhileEnabled(this, Qt::StrongFocus);
-    connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
+    // Listening to clicked() rather than having a handler connected to it: Qt's
+    // accessibility reports a button as the controller of whatever receives clicked(),
+    // which would make it claim its own window.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (button_)
+            button_->click();
+    });
+    sync();
+}
+
+void CommandButton::sync()
+{
+    if (button_)
+        setEnabled(button_->Enabled());
+}
+
+void CommandButton::detach()
+{
+    if (button_)
+        button_->shown = nullptr;
+    button_ = nullptr;
 }
 
 void CommandButton::changeEvent(QEvent* event)
@@ -214,11 +323,61 @@ void CommandButton::paintEvent(QPaintEvent*)
                          isEnabled(), caption, QPalette::ButtonText);
 }
 
-void sendTab(QWidget* window)
+QWidget* widgetOf(QWidget* window, const forms::Control* control)
 {
-    QWindow* handle = window->window()->windowHandle();
-    QObject* target = handle ? static_cast<QObject*>(handle) : window->window();
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    if (!window || !control)
+        return nullptr;
+    return window->findChild<QWidget*>(QString::fromLatin1(control->name()),
+                                       Qt::FindDirectChildrenOnly);
+}
+
+namespace {
+
+// The Tab a handler sends, delivered like any input once the running handler has returned.
+class SentTab : public QObject {
+public:
+    // A child of the window: gone with it, and the event with it.
+    SentTab(QWidget* window, const forms::Form& form)
+        : QObject(window)
+        , window_(window)
+        , form_(&form)
+    {
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        {
+            QWidget* focused = window_->focusWidget();
+            const forms::Control* from =
+                focused ? form_->control(focused->objectName().toLatin1().constData()) : nullptr;
+            if (QWidget* to = widgetOf(window_, form_->tabTarget(from)))
+                to->setFocus(Qt::TabFocusReason);
+        }
+        deleteLater();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    const forms::Form* form_;
+};
+
+} // namespace
+
+void sendTab(QWidget* window, const forms::Form& form)
+{
+    auto* tab = new SentTab(window->window(), form);
+    QCoreApplication::postEvent(tab, new QEvent(QEvent::User));
+}
+
+void detachControls(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* face = dynamic_cast<ControlFace*>(w))
+            face->detach();
+    }
 }
 
 } // namespace steer

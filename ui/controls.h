@@ -1,5 +1,9 @@
-// The controls of the calculator's windows, each a Qt widget bent in one place to behave
-// as the handlers expect:
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// The controls of the calculator's windows as Qt widgets, each showing one control of its
+// window's plain form and passing the user's actions in, bent in one place to the forms
+// run time's rules:
 //  - a text box reports losing the focus only when the focus passes to another control of
 //    the same window, and hands every typed character to its key handler first;
 //  - a text box has no limit on length;
@@ -12,27 +16,40 @@
 //    its caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
 //    click on the window;
-//  - a Tab keystroke can be queued, to be delivered like a typed one.
+//  - the Tab a handler sends is queued, and lands where the form says.
 // How the windows themselves meet the desktop (style, type, colours, size) is in desktop.h.
 #pragma once
 
+#include "runtime.h"
+#include "form.h"
+
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
 namespace steer {
 
-class TextBox : public QLineEdit {
+// A widget that shows a control of a form. Detached, it passes nothing in any more: a
+// window detaches its widgets before its form goes.
+class ControlFace {
+public:
+    virtual ~ControlFace() = default;
+    virtual void detach() = 0;
+    // Shows the control's state again.
+    virtual void sync() = 0;
+};
+
+class TextBox : public QLineEdit, public ControlFace {
     Q_OBJECT
     Q_PROPERTY(bool Locked READ isLocked WRITE setLocked)
 
 public:
-    explicit TextBox(const QString& name, QWidget* parent);
+    TextBox(forms::TextBox& box, QWidget* parent);
 
     bool isLocked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked);
 
     // The strip the box shows its line of text in, in its own coordinates: the inside of
     // its frame less the text margins and the margin the line edit keeps either side.
@@ -41,95 +58,98 @@ public:
     // wider, the line edit scrolls it.
     bool showsWhole(const QString& text, const QFont& font) const;
 
-signals:
-    // A character key typed while the box has the focus, before it takes effect. The
-    // handler may change the code; 0 swallows the key.
-    void KeyPress(short& KeyAscii);
-    void LostFocus();
+    void detach() override;
+    void sync() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    forms::TextBox* box_;
+    bool syncing_ = false;
 };
 
-class ScrollBar : public QScrollBar {
+class ScrollBar : public QScrollBar, public ControlFace {
     Q_OBJECT
 
 public:
-    // Range and stored value are given before anything can listen, so that building the
-    // window raises no change.
-    ScrollBar(const QString& name, int minimum, int maximum, int largeStep, int storedValue,
-              QWidget* parent);
+    ScrollBar(forms::ScrollBar& bar, QWidget* parent);
 
-signals:
-    // The value changed: by an arrow, the track, the keyboard, the end of a drag, or code.
-    void Change();
-    // The thumb is being dragged and the value already holds its new place.
-    void Scroll();
+    void detach() override;
+    void sync() override;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void routeValueChange();
-    void endDrag();
+    void valueMoved(int value);
 
-    int valueAtPress_ = 0;
+    forms::ScrollBar* bar_;
+    bool syncing_ = false;
 };
 
-class OptionButton : public QRadioButton {
+class OptionButton : public QRadioButton, public ControlFace {
     Q_OBJECT
 
 public:
-    OptionButton(const QString& name, const QString& caption, QWidget* parent);
+    OptionButton(forms::OptionButton& option, QWidget* parent);
 
-signals:
-    // Raised once each time the button becomes selected, by the user or by code, and
-    // again when the user clicks it while it is already selected.
-    void Click();
+    void detach() override;
+    void sync() override;
 
 protected:
     bool hitButton(const QPoint& pos) const override;
+    // Selected by code through Qt (setChecked): the form selects it, as the run time would.
+    void checkStateSet() override;
+    // A click, by the pointer, the keyboard or a screen reader, goes to the form, which
+    // selects the button or raises its click again.
+    void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void selectionChanged(bool selected);
-    QList<OptionButton*> group() const;
-
-    bool selectedAtPress_ = false;
+    forms::OptionButton* option_;
+    bool syncing_ = false;
 };
 
 class Label : public QLabel {
     Q_OBJECT
 
 public:
-    Label(const QString& name, const QString& caption, QWidget* parent);
+    Label(const forms::Label& label, QWidget* parent);
 };
 
 // A command button whose caption wraps onto further lines when it is wider than the button.
 // It is never a default button: Enter and Escape do not press it.
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton, public ControlFace {
     Q_OBJECT
 
 public:
-    CommandButton(const QString& name, const QString& caption, QWidget* parent);
+    CommandButton(forms::CommandButton& button, QWidget* parent);
 
     // Where the caption is set, wrapped and centred: inside the button's bevel.
     QRect captionArea() const;
 
-signals:
-    // The button was pressed, by the pointer, the keyboard, a screen reader or code. The
-    // handler listens here rather than to clicked(): Qt's accessibility reports a button as
-    // the controller of whatever receives clicked(), which would make it claim its own window.
-    void Click();
+    void detach() override;
+    void sync() override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    forms::CommandButton* button_;
 };
 
-// Queues one Tab keystroke to the window; it moves the focus when the event loop next
-// processes input, after the running handler has returned.
-void sendTab(QWidget* window);
+// The widget that shows the named control in the window; null if there is none.
+QWidget* widgetOf(QWidget* window, const forms::Control* control);
+
+// Queues one Tab keystroke to the window: once the event loop next processes input, after
+// the running handler has returned, the focus moves to where the form says a Tab from the
+// focused control lands.
+void sendTab(QWidget* window, const forms::Form& form);
+
+// Detaches every control widget of the window from its form.
+void detachControls(QWidget* window);
 
 } // namespace steer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // How the calculator's windows meet the desktop, bent in one place: one widget style on
 // every desktop, type in the sizes the layout was drawn for, a complete colour scheme for a
 // window that paints a colour of its own, and a window that keeps its layout's size and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 #include "diagram.h"
 
 #include <QPainter>
@@ -7,22 +10,15 @@
 
 namespace steer {
 
-Line::Line(const QString& name, QColor colour, Qt::PenStyle style, int width, QObject* parent)
+Line::Line(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObject* parent)
     : DiagramElement(parent)
+    , line_(line)
     , colour_(colour)
     , style_(style)
     , width_(width)
 {
-    setObjectName(name);
-}
-
-
-void Line::placeTwips(int x1, int y1, int x2, int y2, const UserScale& scale)
-{
-    setX1(scale.xFromTwips(x1));
-    setY1(scale.yFromTwips(y1));
-    setX2(scale.xFromTwips(x2));
-    setY2(scale.yFromTwips(y2));
+    setObjectName(QString::fromLatin1(line.name()));
+    line.shown = [this] { emit changed(); };
 }
 
 void Line::paint(QPainter& painter, const UserScale& scale) const
@@ -30,40 +26,25 @@ void Line::paint(QPainter& painter, const UserScale& scale) const
     QPen pen(colour_, width_, style_, Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawLine(scale.toPixels(x1_, y1_), scale.toPixels(x2_, y2_));
+    painter.drawLine(scale.toPixels(X1(), Y1()), scale.toPixels(X2(), Y2()));
 }
 
-CircleShape::CircleShape(const QString& name, QColor outline, int outlineWidth, QColor fill,
+CircleShape::CircleShape(forms::CircleShape& circle, QColor outline, int outlineWidth, QColor fill,
                          QObject* parent)
     : DiagramElement(parent)
+    , circle_(circle)
     , outline_(outline)
     , outlineWidth_(outlineWidth)
     , fill_(fill)
 {
-    setObjectName(name);
-}
-
-void DiagramElement::store(float& slot, double v)
-{
-    const float f = static_cast<float>(v);
-    if (f == slot)
-        return;
-    slot = f;
-    emit changed();
-}
-
-void CircleShape::placeTwips(int left, int top, int width, int height, const UserScale& scale)
-{
-    setLeft(scale.xFromTwips(left));
-    setTop(scale.yFromTwips(top));
-    setWidth(scale.xFromTwips(width));
-    setHeight(scale.yFromTwips(height));
+    setObjectName(QString::fromLatin1(circle.name()));
+    circle.shown = [this] { emit changed(); };
 }
 
 void CircleShape::paint(QPainter& painter, const UserScale& scale) const
 {
-    const QPointF topLeft = scale.toPixels(left_, top_);
-    const QPointF size = scale.toPixels(width_, height_);
+    const QPointF topLeft = scale.toPixels(Left(), Top());
+    const QPointF size = scale.toPixels(Width(), Height());
     const double diameter = std::min(size.x(), size.y());
     const QPointF centre = topLeft + size / 2;
 

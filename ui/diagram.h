@@ -1,12 +1,16 @@
-// The side-view diagram: lines and circle shapes drawn on a window's background, placed in
-// the window's user scale. They hold their coordinates in single precision, as drawing
-// controls do, and whoever places them reads back what they hold.
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// The side-view diagram as Qt shows it: each line and circle shape of the form, drawn on the
+// window's background in the window's user scale. The coordinates are the form's, in single
+// precision; the properties let tools outside the program read them.
 #pragma once
+
+#include "runtime.h"
+#include "twips.h"
 
 #include <QColor>
 #include <QObject>
-
-#include "twips.h"
 
 class QPainter;
 
@@ -18,13 +22,11 @@ class DiagramElement : public QObject {
 
 public:
     using QObject::QObject;
+    virtual void paint(QPainter& painter, const UserScale& scale) const = 0;
+    virtual void detach() = 0;
 
 signals:
     void changed();
-
-protected:
-    // A coordinate computed in double precision is stored rounded to single precision.
-    void store(float& slot, double v);
 };
 
 class Line : public DiagramElement {
@@ -35,26 +37,25 @@ class Line : public DiagramElement {
     Q_PROPERTY(float Y2 READ Y2 WRITE setY2)
 
 public:
-    Line(const QString& name, QColor colour, Qt::PenStyle style, int width, QObject* parent);
+    Line(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObject* parent);
 
-    float X1() const { return x1_; }
-    float Y1() const { return y1_; }
-    float X2() const { return x2_; }
-    float Y2() const { return y2_; }
-    void setX1(double v) { store(x1_, v); }
-    void setY1(double v) { store(y1_, v); }
-    void setX2(double v) { store(x2_, v); }
-    void setY2(double v) { store(y2_, v); }
-    // Coordinates as laid out in twips, converted to the window's user units.
-    void placeTwips(int x1, int y1, int x2, int y2, const UserScale& scale);
+    float X1() const { return line_.X1(); }
+    void setX1(double v) { line_.setX1(v); }
+    float Y1() const { return line_.Y1(); }
+    void setY1(double v) { line_.setY1(v); }
+    float X2() const { return line_.X2(); }
+    void setX2(double v) { line_.setX2(v); }
+    float Y2() const { return line_.Y2(); }
+    void setY2(double v) { line_.setY2(v); }
 
-    void paint(QPainter& painter, const UserScale& scale) const;
+    void paint(QPainter& painter, const UserScale& scale) const override;
+    void detach() override { line_.shown = nullptr; }
 
 private:
+    forms::Line& line_;
     QColor colour_;
     Qt::PenStyle style_;
     int width_;
-    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
 
 class CircleShape : public DiagramElement {
@@ -66,26 +67,27 @@ class CircleShape : public DiagramElement {
 
 public:
     // An invalid fill colour leaves the circle hollow.
-    CircleShape(const QString& name, QColor outline, int outlineWidth, QColor fill, QObject* parent);
+    CircleShape(forms::CircleShape& circle, QColor outline, int outlineWidth, QColor fill,
+                QObject* parent);
 
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void setLeft(double v) { store(left_, v); }
-    void setTop(double v) { store(top_, v); }
-    void setWidth(double v) { store(width_, v); }
-    void setHeight(double v) { store(height_, v); }
-    void placeTwips(int left, int top, int width, int height, const UserScale& scale);
+    float Left() const { return circle_.Left(); }
+    void setLeft(double v) { circle_.setLeft(v); }
+    float Top() const { return circle_.Top(); }
+    void setTop(double v) { circle_.setTop(v); }
+    float Width() const { return circle_.Width(); }
+    void setWidth(double v) { circle_.setWidth(v); }
+    float Height() const { return circle_.Height(); }
+    void setHeight(double v) { circle_.setHeight(v); }
 
     // The largest circle that fits the box on screen, centred in it.
-    void paint(QPainter& painter, const UserScale& scale) const;
+    void paint(QPainter& painter, const UserScale& scale) const override;
+    void detach() override { circle_.shown = nullptr; }
 
 private:
+    forms::CircleShape& circle_;
     QColor outline_;
     int outlineWidth_;
     QColor fill_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
 } // namespace steer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Numbers as the boxes show and read them, in the user's locale.
 #pragma once
 
@@ -27,3 +30,11 @@ QString numberToText(double value);
 int scrollPosition(double value, int minimum, int maximum);
 
 } // namespace steer
+
+// (temporary, until the text branch lands)
+#include "text/numbers.h"
+namespace steer {
+NumberSymbols numberSymbols();
+inline std::u16string toU16(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
+inline QString fromU16(std::u16string_view s) { return QString::fromUtf16(s.data(), s.size()); }
+}

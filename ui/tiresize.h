@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A metric tyre size as printed on the sidewall: "120/70-17", "120/70ZR17", "180/55 ZR 17",
 // "130/90-16 M/C". Riders read it off the tyre as one string.
 #pragma once
@@ -5,14 +8,10 @@
 #include <QString>
 
 #include <optional>
+#include "text/tiresize.h"
 
 namespace steer {
 
-struct TireSize {
-    double width;  // mm
-    double ratio;  // sidewall height, percent of the width
-    double rim;    // inches
-};
 
 // The three figures of a whole size: width "/" aspect ratio, then a dash or a construction
 // code (R, ZR, B, D; also the older VR, HR...), the rim diameter, and optional load and

@@ -1,5 +1,7 @@
-// Which handler runs, and how deeply nested: the refresh re-enters the change handling of
-// every scroll bar it moves, and this makes that visible. Enable with
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// The handler trace as Qt logs it: which handler runs, and how deeply nested. Enable with
 //   QT_LOGGING_RULES="steerwise.handlers.debug=true"
 #pragma once
 
@@ -9,17 +11,8 @@ namespace steer {
 
 Q_DECLARE_LOGGING_CATEGORY(lcHandlers)
 
-// Logs "<depth> begin <name>" on construction and "<depth> end <name>" on destruction.
-class HandlerTrace {
-public:
-    explicit HandlerTrace(const char* name);
-    ~HandlerTrace();
-    HandlerTrace(const HandlerTrace&) = delete;
-    HandlerTrace& operator=(const HandlerTrace&) = delete;
-
-private:
-    const char* name_;
-    static int depth_;
-};
+// Routes the forms' handler trace to the category, as "<depth> begin <name>" and
+// "<depth> end <name>". Idempotent.
+void installHandlerTrace();
 
 } // namespace steer

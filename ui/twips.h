@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Window layouts are drawn up in twips, 1440 to the inch; on screen 15 twips make a pixel.
 #pragma once
+
+#include "layout.h"
 
 #include <QPointF>
 #include <QRect>
@@ -7,7 +12,7 @@
 
 namespace steer {
 
-inline constexpr double kTwipsPerPixel = 15.0;
+inline constexpr double kTwipsPerPixel = forms::kTwipsPerPixel;
 
 inline QRect twips(int left, int top, int width, int height)
 {
@@ -15,14 +20,13 @@ inline QRect twips(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// A window's user scale: its client area divided into units of its own, x to the right
-// and y downwards from the top-left corner.
-struct UserScale {
-    double twipsPerUnitX;
-    double twipsPerUnitY;
+inline QRect twips(const forms::TwipsRect& r)
+{
+    return twips(r.left, r.top, r.width, r.height);
+}
 
-    double xFromTwips(double t) const { return t / twipsPerUnitX; }
-    double yFromTwips(double t) const { return t / twipsPerUnitY; }
+// A window's user scale, with where its units fall on the screen.
+struct UserScale : forms::UserScale {
     QPointF toPixels(double x, double y) const
     {
         return {x * twipsPerUnitX / kTwipsPerPixel, y * twipsPerUnitY / kTwipsPerPixel};

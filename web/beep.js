@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A short tone for a refused value, where the browser lets the page sound: only in answer to
 // the user's own action, so that the browser never has a sound to block or warn about.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The page's elements as the windows' controls: each turns its element's events into the
 // forms run time's events and shows the state the calculator sends.
 
@@ -33,7 +36,8 @@ export class TextBoxFace {
     this.page.call(() => {
       left = this.page.calculator.keyPress(this.name, code);
     });
-    if (left === 0 || e.key === 'Enter') e.preventDefault();
+    // In the main window Enter moves on by the Tab its handler sends, and by nothing else.
+    if (left === 0 || (e.key === 'Enter' && this.page.windowOf(this.element) === 'fmGeo')) e.preventDefault();
   }
 
   // The tyre size's boxes are narrow for their large type: where the text is wider than the
@@ -129,7 +133,8 @@ const kTwipsPerPixel = 15;
 export class CircleFace {
   constructor(element) {
     this.element = element;
-    this.outline = parseFloat(getComputedStyle(element).strokeWidth) || 1;
+    // The wheel's outline is 2 pixels wide, the axle's 1 (style.css).
+    this.outline = element.classList.contains('wheel') ? 2 : 1;
   }
 
   show({ left, top, width, height }) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The page as the forms run time the calculator's windows expect: it passes the user's actions
 // in as the run time's events, shows what the calculator sends, and keeps the run time's
 // rules that belong to a toolkit:
@@ -56,11 +59,14 @@ export class Page {
   }
 
   start(symbols) {
-    this.describe();
     this.call(() => this.calculator.start(symbols, (message) => this.receive(message)));
-    // The window shows with the focus in the first control of its tab order.
+    this.describe();
+  }
+
+  // The window shows with the focus in the first control of its tab order.
+  focusFirst() {
     const first = this.calculator.tabTarget('fmGeo', '', false);
-    this.focused.fmGeo = first || null;
+    if (first) this.controls.get(first).element.focus({ preventScroll: true });
   }
 
   // ---- Calls into the calculator ---------------------------------------------------------
@@ -176,7 +182,7 @@ export class Page {
     this.clients.fmGeo.addEventListener('click', (e) => {
       // The second press of a double-click belongs to the click already counted.
       if (e.button !== 0 || (e.detail > 0 && e.detail % 2 === 0)) return;
-      if (this.isBackground(e.target)) this.call(() => this.calculator.formClick('fmGeo'));
+      if (this.isBackground(e)) this.call(() => this.calculator.formClick('fmGeo'));
     });
     // A label keeps its click: it neither focuses its box nor counts as the window's.
     for (const label of doc.querySelectorAll('label.unit')) {
@@ -197,7 +203,14 @@ export class Page {
     addEventListener('resize', () => this.placeTire());
   }
 
-  isBackground(target) {
+  isBackground(e) {
+    const target = e.target;
+    // A disabled button lets presses through (a browser would blur the focused box for a
+    // press on it), yet it takes them, doing nothing, as on the desktop.
+    for (const button of this.clients.fmGeo.querySelectorAll('button.command:disabled')) {
+      const r = button.getBoundingClientRect();
+      if (e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom) return false;
+    }
     const client = this.clients.fmGeo;
     if (target === client || target.closest('#diagram')) return true;
     // A disabled scroll bar takes no input: a press on it is a press on the window.
@@ -207,12 +220,20 @@ export class Page {
 
   mouseDown(e) {
     const target = e.target;
-    if (target.closest('input, button:not(.close), .bar[aria-disabled="false"]')) return;
-    // Nothing here takes the focus: it stays in the control that has it.
+    // A box takes the focus (and places its caret) as the browser does it.
+    if (target.closest('input[type="text"]')) return;
     e.preventDefault();
+    // Option buttons (their captions too) and command buttons take the focus as they are
+    // pressed, in every browser, so that a box left for them is taken in before their click.
+    const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled');
+    if (control) {
+      this.focusForInput(control);
+      return;
+    }
     const window = this.windowOf(target);
-    // A press on a window that does not have the focus makes it the active one.
-    if (window && this.windowOf(this.document.activeElement) !== window) this.activate(window);
+    // A press on the window that does not have the focus makes it the active one.
+    const active = this.windowOf(this.document.activeElement);
+    if (window && active && active !== window) this.activate(window);
   }
 
   focusIn(element) {

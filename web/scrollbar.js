@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A horizontal scroll bar drawn by the page, as the desktop's bar behaves: two arrows (the
 // small step, repeating while held), the track beside the thumb (the large step, repeating
 // until the thumb reaches the pointer), a thumb that drags (a scroll event at each new place,
@@ -45,6 +48,10 @@ export class ScrollBarFace {
     this.repeat = null;
     this.drag = null;
     this.wheelSteps = 0;
+    // The track's length and the bar's height, as the layout last gave them: kept, so that
+    // showing a new value writes to the page without reading its layout back.
+    this.trackLength = 0;
+    this.height = 0;
 
     element.addEventListener('pointerdown', (e) => this.pointerDown(e));
     element.addEventListener('pointermove', (e) => this.pointerMove(e));
@@ -54,7 +61,11 @@ export class ScrollBarFace {
     element.addEventListener('keydown', (e) => this.keyDown(e));
     element.addEventListener('wheel', (e) => this.wheel(e), { passive: false });
     // The track's length changes with the layout: the thumb follows.
-    new ResizeObserver(() => this.placeThumb()).observe(this.track);
+    new ResizeObserver(() => {
+      this.trackLength = Math.round(this.track.clientWidth);
+      this.height = this.element.clientHeight;
+      this.placeThumb();
+    }).observe(this.track);
   }
 
   get calculator() {
@@ -78,7 +89,7 @@ export class ScrollBarFace {
   // The thumb's length and place in the track, as the desktop's style computes them.
   geometry() {
     const { min, max, largeChange, value } = this.state;
-    const length = Math.round(this.track.clientWidth);
+    const length = this.trackLength;
     const range = max - min;
     let thumb = range > 0 ? Math.floor((largeChange * length) / (range + largeChange)) : length;
     thumb = Math.min(Math.max(thumb, Math.min(this.minimumThumb(), length)), length);
@@ -88,10 +99,11 @@ export class ScrollBarFace {
 
   minimumThumb() {
     // On a touch layout the thumb is at least as wide as a fingertip target.
-    return Math.max(kThumbMin, this.element.clientHeight);
+    return Math.max(kThumbMin, this.height);
   }
 
   placeThumb() {
+    if (!this.trackLength) return; // not laid out yet: placed once it is
     const g = this.geometry();
     this.thumb.style.width = `${g.thumb}px`;
     this.thumb.style.transform = `translateX(${g.left}px)`;

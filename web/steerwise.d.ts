@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The calculator compiled to WebAssembly, as the page sees it: the two windows' controls by
 // name, the user's actions passed in as the forms run time's events, and what the windows
 // show passed out through one listener. Everything the calculator does happens behind this
@@ -105,11 +108,25 @@ export interface Calculator {
   tabTarget(window: 'fmGeo' | 'fmTire', from: string, backwards: boolean): string;
   /** The tyre-size window's close box: the window is destroyed, what was typed in it lost. */
   closeTire(): void;
+
+  /**
+   * Every handler as it begins and ends, to the given listener (none: no more). For tests
+   * that follow the handlers' nesting; the page itself never asks.
+   */
+  traceHandlers(listener?: ((step: HandlerStep) => void) | null): void;
+}
+
+export interface HandlerStep {
+  kind: 'trace';
+  what: 'begin' | 'end';
+  /** 1 for a handler the user's action raised, one more for each handler nested inside it. */
+  depth: number;
+  handler: string;
 }
 
 export interface ModuleOptions {
-  /** Where the .wasm file is, given its name; by default beside the module. */
-  locateFile?: (path: string, scriptDirectory: string) => string;
+  /** Compiles and instantiates the .wasm file, given its imports; by default the module fetches it from beside itself. */
+  instantiateWasm?: (imports: WebAssembly.Imports, done: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
 }
 
 export default function createSteerwise(options?: ModuleOptions): Promise<Calculator>;

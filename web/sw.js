@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Keeps the page's own files for use offline, under a name that carries the version: a new
 // version is fetched whole, from the network, into a cache of its own, and the old cache is
 // dropped only once the new one is complete, so that a page never mixes two versions.

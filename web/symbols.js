@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The number symbols of the browser's language, as the calculator reads and writes numbers
 // in it. Each symbol is cut from a whole formatted number rather than taken from Intl's parts:
 // Intl keeps a right-to-left language's direction marks outside the sign's part, and a box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A temporary stand-in for the WebAssembly module, with its declared interface, to develop the
 // page before the windows' C++ can be compiled for it. Never part of the site.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The four rows of the main window, one for each quantity: its option button, its scroll
 // bar, its text boxes with their units and display patterns, and the words a screen reader
 // and a tooltip use for them. The window's description, the accessibility names and the

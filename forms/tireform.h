@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// The tyre-size window: a metric tyre size, width / aspect ratio - rim diameter as in
+// 120/70-17, turned into a wheel diameter that the main window takes in as if it had been
+// typed into its millimetre diameter box. The face creates it when the window is first
+// opened and destroys it when the user closes the window.
+#pragma once
+
+#include "runtime.h"
+#include "form.h"
+
+namespace steer::forms {
+
+class fmGeo;
+
+class fmTire : public Form {
+public:
+    explicit fmTire(fmGeo& owner);
+
+    void comEstimate_Click();
+
+    // Left to right the size reads in its usual notation: width / ratio - rim.
+    TextBox Text1{"Text1"}; // tyre width, mm
+    Label Label1{"Label1", "/"};
+    TextBox Text2{"Text2"}; // aspect ratio: sidewall height as a percentage of the width
+    Label Label2{"Label2", "-"};
+    TextBox Text3{"Text3"}; // rim diameter, inches
+    CommandButton comEstimate{"comEstimate", "Estimate"};
+
+private:
+    // A box that holds no number, or a size the main window cannot take: the main window is
+    // left as it was and the size stays here to be put right.
+    void refuse(TextBox& box);
+
+    fmGeo& owner_;
+};
+
+} // namespace steer::forms

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// What the calculator's windows tell a screen reader and the pointer: a name, a description
+// and a one-line tooltip for every control, which box each unit label belongs to, and the
+// description of the diagram. Every face says the same words.
+#pragma once
+
+#include "geometry.h"
+#include "text/numbers.h"
+
+#include <string>
+#include <vector>
+
+namespace steer::forms {
+
+class fmGeo;
+
+struct ControlWords {
+    std::string control;     // the control's name
+    std::string name;        // its accessible name
+    std::string description;
+    std::string tooltip;
+    std::string labelFor;    // for a unit label, the box it names; else empty
+};
+
+// Every option button, box, unit label and scroll bar of the main window, and its button.
+std::vector<ControlWords> mainWindowWords(const fmGeo& window);
+
+// The tyre-size window's boxes, separators and button.
+std::vector<ControlWords> tireWindowWords();
+std::string tireWindowDescription();
+
+// The main window's description: the four quantities the diagram shows, as the boxes show
+// them, and which of them is the unknown.
+std::u16string diagramDescription(const Geometry& g, Quantity unknown, const NumberSymbols& symbols);
+
+} // namespace steer::forms
