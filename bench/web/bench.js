@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The web page measured in headless Chromium, each figure against a reference measured in
 // the same run:
 //  - page weight: every file of the built folder, against the 250 KB budget;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the web page and prints its weight, its time to interactive and the time of a change
 # through it, each as a ratio against its reference, measured in Debian's Chromium, headless.
 #   bench/web/run.sh [loads] [changes]

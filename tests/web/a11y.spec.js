@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // axe-core over the page, for WCAG 2.1 A and AA, at desktop and phone width: at start-up,
 // with the tyre-size window open, and with a refusal announced.
 'use strict';

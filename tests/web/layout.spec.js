@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Any screen: at the window's layout size where the viewport holds it, every control at its
 // place and size in twips (15 to the CSS pixel); narrower, the controls reflow with no
 // horizontal scrolling, nothing cut off and touch targets a finger can hit.

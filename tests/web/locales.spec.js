@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Numbers in the browser's language, as the desktop shows them in the same language: the
 // page and the desktop (offscreen, under the matching LC_ALL) play the same actions and are
 // compared after each, texts by the value they read back as where the two locale data

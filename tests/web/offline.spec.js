@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Offline and without a service worker: after the first visit the page opens with no
 // network, from its own cached files; where no service worker runs it works all the same;
 // served from a sub-folder it finds all its files.

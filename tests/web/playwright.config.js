@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The page in Debian's Chromium, headless, served as any static host serves it: Python's
 // server over the built folder, on this computer only. Nothing is downloaded: the browser
 // is the system's own.

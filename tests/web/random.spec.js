@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Random sessions played in the page and, action for action, in the desktop window
 // (offscreen, through tests/replay.cpp): after every action, and after every step of a
 // drag, both must show the same texts (by value where the two locale data differ), bar

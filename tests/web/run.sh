@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
 # Builds the web page and runs its browser tests once, headless, in Debian's Chromium.
 # Playwright Test and axe-core come from npm at the versions package-lock.json pins; no
 # browser is downloaded. Results and reports go to STEER_WEB_OUT (default build/web-test).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Safe and quiet: a Content-Security-Policy that allows the page's own files only, which a
 // whole session through the page never trips; no error on the console; no request to
 // anything but the page's origin; nothing kept in the browser.

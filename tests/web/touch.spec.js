@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // A finger on a phone: taps on boxes, option buttons, arrows and the background, and a
 // thumb dragged by touch, which steps the value as it goes and does not scroll the page.
 'use strict';

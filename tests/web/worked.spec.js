@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The calculator's worked examples as the page shows them: the start-up state, typed values
 // with the refreshes they set off, the choice of the unknown, the Tab order, and the
 // tyre-size window. Played with the pointer and the keyboard, at desktop and phone width.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Random user sessions, drawn from a seed: the same seed gives the same actions on every
 // machine (a 32-bit generator of our own, no library's). An action is a plain object that
 // both faces understand: the page's player (player.js) and the desktop's replay program

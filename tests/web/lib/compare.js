@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What the page and the desktop show, compared. Texts are compared as they stand, and where
 // they differ by the value they read back as: the browser's and Qt's locale data may write
 // the same number with other digits, signs or marks.

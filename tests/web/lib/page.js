@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The page as a user meets it: opened and ready, what it shows, and where the parts of its
 // controls are. Every control is found by its id, the control's name.
 'use strict';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Plays the actions of actions.js in the page with the pointer and the keyboard, as a user
 // does. Some actions have no counterpart in a page and are left out in both faces: the
 // real Tab key at either end of the window's order leaves the page (the desktop wraps), and

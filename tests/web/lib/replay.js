@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The desktop calculator, offscreen, driven through tests/replay.cpp: one action out as a
 // JSON line, one answer back.
 'use strict';
