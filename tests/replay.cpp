@@ -36,6 +36,10 @@
 //   tireOpen, tireClose                      click comTire; the tyre window's close box
 //   tireEstimate {texts: [a, b, c]}          type the three boxes and click comEstimate
 //
+// Every answer also has "trace": the handlers that ran since the last answer, from the
+// program's handler log (the "steerwise.handlers" category), as "<depth> begin|end <name>";
+// the first answer's starts with the window's loading.
+//
 // Every control is found by its objectName and driven with Qt Test's mouse and key
 // gestures, as a user drives it: nothing here knows how the windows are built.
 #include "desktop.h"
@@ -48,6 +52,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -66,6 +71,21 @@ const char* const kBoxes[] = {"txinDiameter", "txmmDiameter", "txRake",    "txin
 const char* const kBars[] = {"scDiameter", "scRake", "scTrail", "scOffset"};
 const char* const kOptions[] = {"opWheel", "opRake", "opTrail", "opOffset"};
 const char* const kTireBoxes[] = {"Text1", "Text2", "Text3"};
+
+// The handler log, kept until the next answer takes it.
+QJsonArray& handlerLog()
+{
+    static QJsonArray log;
+    return log;
+}
+
+void keepHandlerLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("steerwise.handlers"))
+        handlerLog().append(message);
+    else if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 // The one place that knows how the calculator is started: as the program starts it.
 std::unique_ptr<QWidget> openCalculator()
@@ -148,7 +168,8 @@ public:
         settle();
         if (!error.isEmpty())
             return {{"error", error}};
-        QJsonObject answer{{"state", state()}};
+        QJsonObject answer{{"state", state()}, {"trace", handlerLog()}};
+        handlerLog() = QJsonArray();
         if (what == "drag")
             answer.insert("steps", steps);
         return answer;
@@ -419,6 +440,8 @@ void answer(const QJsonObject& o)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    qInstallMessageHandler(keepHandlerLog);
+    QLoggingCategory::setFilterRules(QStringLiteral("steerwise.handlers.debug=true"));
     Replay replay;
     std::string line;
     int c;

@@ -26,7 +26,7 @@ const site = path.resolve(process.argv[2] || 'build-web/site');
 const loads = Number(process.argv[3] || 21);
 const changes = Number(process.argv[4] || 1000);
 const FRAME_MS = 1000 / 60;
-const BUDGET = 250 * 1024;
+const BUDGET = 250000; // bytes, as the build weighs the folder
 
 function files(dir) {
   return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => {
@@ -186,7 +186,7 @@ async function main() {
 
     const version = browser.version();
     const rows = [
-      row('Page weight, all files of the built folder', `${(weight / 1024).toFixed(1)} KB (${all.length} files)`,
+      row('Page weight, all files of the built folder', `${(weight / 1000).toFixed(1)} KB (${all.length} files)`,
         'budget 250 KB', weight / BUDGET, 1),
       row(`Interactive: navigation start to 'steerwise-ready', first visit (median of ${loads})`,
         `${median(ready).toFixed(1)} ms`, `the same HTML and style, no script, to first paint: ${median(paint).toFixed(1)} ms`,

@@ -68,8 +68,7 @@ for (const language of LANGUAGES) {
         const start = await readState(page);
         // The start values in the browser's digits and separator.
         expect(BOXES.map((b) => start.boxes[b].text)).toEqual(numbers.start);
-        // (Where the focus stands before anything is done is the start-up test's.)
-        expect(differences({ ...start, focus: 'txinDiameter' }, await desktop.state())).toEqual([]);
+        expect(differences(start, await desktop.state())).toEqual([]);
 
         const actions = [
           // Typed in the browser's own digits and separator; then as a Latin keyboard types.

@@ -5,7 +5,7 @@
 // (offscreen, through tests/replay.cpp): after every action, and after every step of a
 // drag, both must show the same texts (by value where the two locale data differ), bar
 // positions, enabled and read-only states, selected option, focused control and tyre
-// window.
+// window; and each action must have run the same handlers, nested the same.
 //
 // STEER_WEB_SEED (default 20261213), STEER_WEB_SESSIONS (per language, default 2) and
 // STEER_WEB_ACTIONS (default 30) set the run. A failing session prints its seed, the
@@ -20,6 +20,7 @@ const { differences } = require('./lib/compare');
 const { openPage, readState } = require('./lib/page');
 const { playable, play } = require('./lib/player');
 const { Desktop } = require('./lib/replay');
+const { takeTrace } = require('./lib/trace');
 
 const LANGUAGES = [
   { browser: 'en-US', desktop: 'en_US.UTF-8' },
@@ -74,11 +75,18 @@ test.describe('random sessions against the desktop', () => {
             ].join('\n');
           };
           try {
-            await openPage(page);
-            // Where the focus stands before anything is done is the start-up test's; from
-            // the first action on it is compared.
-            const start = differences({ ...(await readState(page)), focus: 'txinDiameter' }, await desktop.state());
+            await openPage(page, './?trace');
+            const started = await desktop.send({ do: 'state' });
+            const start = differences(await readState(page), started.state);
             expect(start, report(-1, { do: 'open' }, start)).toEqual([]);
+            // Each action's handlers, as the desktop ran them.
+            const sameHandlers = async (i, a, desktopTrace) => {
+              const trace = await takeTrace(page);
+              const diff = JSON.stringify(trace) === JSON.stringify(desktopTrace) ? []
+                : [`the page ran ${JSON.stringify(trace)}`, `the desktop ${JSON.stringify(desktopTrace)}`];
+              expect(diff, report(i, a, diff)).toEqual([]);
+            };
+            await sameHandlers(-1, { do: 'open' }, started.trace);
             for (let i = 0; i < actions.length; ++i) {
               const a = actions[i];
               const before = await readState(page);
@@ -100,12 +108,14 @@ test.describe('random sessions against the desktop', () => {
                 await settle(page);
                 const diff = differences(await readState(page), answer.state);
                 expect(diff, report(i, a, diff)).toEqual([]);
+                await sameHandlers(i, a, answer.trace);
               } else {
                 await play(page, a);
                 await settle(page);
                 const answer = await desktop.send(a);
                 const diff = differences(await readState(page), answer.state);
                 expect(diff, report(i, a, diff)).toEqual([]);
+                await sameHandlers(i, a, answer.trace);
               }
             }
             expect(played.length, 'a session that plays almost nothing tests nothing').toBeGreaterThan(length / 2);
