@@ -16,15 +16,21 @@ function replayProgram() {
   return process.env.STEER_REPLAY || path.join(root, 'build', 'tests', 'replay');
 }
 
+// A runtime folder of our own where the session has none, one for this process, so that
+// Qt has nothing to say about it.
+let runtimeDir = process.env.XDG_RUNTIME_DIR;
+function runtime() {
+  if (!runtimeDir) {
+    runtimeDir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'steer-replay-'));
+    process.on('exit', () => fs.rmSync(runtimeDir, { recursive: true, force: true }));
+  }
+  return runtimeDir;
+}
+
 // The environment the desktop runs in for a browser language: Qt reads the locale from
 // LC_ALL.
 function desktopEnvironment(lcAll) {
-  return {
-    ...process.env,
-    QT_QPA_PLATFORM: 'offscreen',
-    LC_ALL: lcAll,
-    XDG_RUNTIME_DIR: process.env.XDG_RUNTIME_DIR || fs.mkdtempSync('/tmp/steer-replay-'),
-  };
+  return { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: lcAll, XDG_RUNTIME_DIR: runtime() };
 }
 
 class Desktop {
