@@ -24,8 +24,8 @@ trap stop EXIT
 openbox --sm-disable >"$log" 2>&1 &
 wm_pid=$!
 # A window manager announces itself on the root window once it manages the screen; give it
-# twenty seconds on a loaded machine.
-for _ in $(seq 200); do
+# a minute on a loaded machine.
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   kill -0 "$wm_pid" 2>/dev/null || { cat "$log"; fail "openbox did not start"; }
   sleep 0.1

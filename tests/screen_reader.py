@@ -32,9 +32,10 @@ TIRE_TITLE = "Estimate Diameter From Metric Tire Size"
 TIRE_BUTTON = "Estimate diameter from metric tire size"
 
 # Bounds on waiting for the buses and the calculator, generous for a loaded machine; a
-# wait ends as soon as what it waits for is there.
+# wait ends as soon as what it waits for is there. Together they stay inside the bound
+# CTest's registration puts on the whole run, so that a wait that gives up is reported.
 START_SECONDS = 60
-CHANGE_SECONDS = 30
+CHANGE_SECONDS = 60
 CALL_MILLISECONDS = 20000
 
 # Every control of each window as (role, name), in the windows' child order.

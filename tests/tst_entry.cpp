@@ -40,6 +40,8 @@ private slots:
     void wheelOverABarKeepsTheTypedValue_data();
     void wheelOverABarKeepsTheTypedValue();
     void clickOnTheThumbIsNoChange();
+    void axisStandsOnTheTrailFoot_data();
+    void axisStandsOnTheTrailFoot();
 };
 
 void TestEntry::typedValueSettles_data()
@@ -389,6 +391,62 @@ void TestEntry::clickOnTheThumbIsNoChange()
     QTest::mouseRelease(diameter, Qt::LeftButton, {}, thumb);
     QCOMPARE(diameter->value(), 640);
     QCOMPARE(w->Diameter(), 640.4);
+}
+
+void TestEntry::axisStandsOnTheTrailFoot_data()
+{
+    QTest::addColumn<QString>("unknown"); // option button selected first
+    QTest::addColumn<QString>("control"); // where the change is made
+    QTest::addColumn<QString>("text");    // typed into it; for a scroll bar, its right arrow
+
+    // Every way the trail changes. Where its bar stays where it stood, or the trail is the
+    // unknown, the window refreshes once, with no nested refresh drawing over it: there an
+    // axis drawn from the trail's old foot would stay.
+    QTest::newRow("trail typed, its bar staying") << "opOffset" << "txmmTrail" << "96.4";
+    QTest::newRow("trail typed, its bar moving") << "opOffset" << "txmmTrail" << "97.3";
+    QTest::newRow("trail typed in inches") << "opOffset" << "txinTrail" << "4";
+    QTest::newRow("trail by its bar") << "opOffset" << "scTrail" << "";
+    QTest::newRow("trail held at its limit") << "opOffset" << "txmmTrail" << "400";
+    QTest::newRow("trail solved from the rake") << "opTrail" << "scRake" << "";
+    QTest::newRow("trail solved from a typed offset") << "opTrail" << "txmmOffset" << "20.4";
+    QTest::newRow("trail solved from a typed diameter") << "opTrail" << "txmmDiameter" << "640";
+}
+
+void TestEntry::axisStandsOnTheTrailFoot()
+{
+    QFETCH(QString, unknown);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    auto element = [this](const char* name) { return w->findChild<QObject*>(QLatin1String(name)); };
+    auto at = [&](const char* name, const char* coordinate) {
+        return element(name)->property(coordinate).toDouble();
+    };
+    if (unknown != QLatin1String("opOffset"))
+        QTest::mouseClick(option(unknown), Qt::LeftButton);
+    const double trailBefore = w->Trail();
+    const double groundY = at("Line1", "Y1");
+    QCOMPARE(at("lnRake", "Y1"), groundY);
+
+    if (text.isEmpty()) {
+        ScrollBar* b = bar(control);
+        QTest::mouseClick(b, Qt::LeftButton, {}, centreOf(b, QStyle::SC_ScrollBarAddLine));
+    } else {
+        type(control, local(text));
+    }
+    QVERIFY2(w->Trail() != trailBefore, qPrintable(QString::number(w->Trail(), 'g', 17)));
+
+    // The trail's mark where the trail puts it, 5.4 units to the millimetre back from the
+    // contact point at x 2500; the steering axis drawn from its foot, on the ground line,
+    // 6800 units long at the rake.
+    const double foot = 2500 - w->Trail() * 5.4;
+    const double rake = w->Rake() * 3.14159 / 180;
+    QVERIFY2(std::fabs(at("lnTrail", "X1") - foot) < 0.01,
+             qPrintable(QString::number(at("lnTrail", "X1"))));
+    QCOMPARE(at("lnTrail", "X2"), at("lnTrail", "X1"));
+    QCOMPARE(at("lnRake", "X1"), at("lnTrail", "X1"));
+    QCOMPARE(at("lnRake", "Y1"), groundY);
+    QVERIFY(std::fabs(at("lnRake", "X2") - at("lnRake", "X1") - std::sin(rake) * 6800) < 0.01);
+    QVERIFY(std::fabs(at("lnRake", "Y1") - at("lnRake", "Y2") - std::cos(rake) * 6800) < 0.01);
 }
 
 QTEST_MAIN(TestEntry)

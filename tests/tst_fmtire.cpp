@@ -39,6 +39,10 @@ MainState mainState(const fmGeo& w)
 
 const QStringList kSizeBoxes{"Text1", "Text2", "Text3"};
 
+// How a text shows in a tyre-size box: whole in the full type, whole in a smaller one, whole
+// only in the smallest, or in none.
+enum class Fit { Full, Shrunk, SmallestOnly, Never };
+
 // The tyre-size window counts as active while its owner is (its handle is a transient of
 // the owner's), so the wait is for the application's active window itself.
 bool becomesActive(QWidget* window)
@@ -47,6 +51,8 @@ bool becomesActive(QWidget* window)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Fit)
 
 class TestTire : public QObject, public EntryFixture {
     Q_OBJECT
@@ -446,25 +452,73 @@ void TestTire::layout()
 
 void TestTire::wholeSizeShows_data()
 {
-    QTest::addColumn<QString>("rim");
-    QTest::addColumn<bool>("shrinks");
-    QTest::newRow("fits at full size") << "17" << false;
-    QTest::newRow("a fraction") << "16.5" << true;
-    QTest::newRow("two decimals") << "21.25" << true;
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Fit>("fit");
+    QTest::newRow("fits at full size") << "Text3" << "17" << Fit::Full;
+    QTest::newRow("a fraction") << "Text3" << "16.5" << Fit::Shrunk;
+    QTest::newRow("two decimals") << "Text3" << "21.25" << Fit::Shrunk;
+    // A whole size typed into the first box, narrow for it.
+    QTest::newRow("whole size, only at the smallest size")
+        << "Text1" << "90/90-21" << Fit::SmallestOnly;
+    QTest::newRow("too long for any size") << "Text1" << "130/90-16 M/C" << Fit::Never;
 }
 
 void TestTire::wholeSizeShows()
 {
-    QFETCH(QString, rim);
-    QFETCH(bool, shrinks);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(Fit, fit);
+    // The type of the boxes: 24 points at 96 to the inch, shrinking no further than a pixel
+    // above the main window's 8 points (11 px).
+    constexpr int full = 32;
+    constexpr int smallest = 12;
     openTire();
-    TextBox* box = sizeBox(QStringLiteral("Text3"));
-    QTest::keyClicks(box, rim);
-    // No digit scrolls out of sight: the type shrinks where the text would not fit.
-    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) < box->width() - 4);
-    QCOMPARE(box->font().pixelSize() < 32, shrinks);
-    box->clear();
-    QCOMPARE(box->font().pixelSize(), 32);
+    TextBox* b = sizeBox(box);
+    QTest::keyClicks(b, text);
+    QCOMPARE(b->text(), text);
+    // What of the text would not show, set in the box's type at a pixel size.
+    auto overflowAt = [b](int pixels) {
+        QFont font = b->font();
+        font.setPixelSize(pixels);
+        // One pixel of the strip stays free for the cursor after the text.
+        return captionOverflow(QFontMetrics(font), b->textArea().adjusted(0, 0, -1, 0),
+                               int(b->alignment()), b->text());
+    };
+
+    // No character scrolls out of sight while any size shows them all, and the type is the
+    // largest that does.
+    const int size = b->font().pixelSize();
+    switch (fit) {
+    case Fit::Full: QCOMPARE(size, full); break;
+    case Fit::Shrunk:
+        QVERIFY2(size > smallest && size < full, qPrintable(QString::number(size)));
+        QVERIFY2(!overflowAt(size + 1).isEmpty(),
+                 qPrintable(QStringLiteral("shows whole at %1 px too").arg(size + 1)));
+        break;
+    case Fit::SmallestOnly:
+        QCOMPARE(size, smallest);
+        // The row's own premise, with this machine's fonts.
+        QVERIFY2(!overflowAt(smallest + 1).isEmpty(),
+                 "the text shows whole a pixel above the smallest size: the row needs a longer one");
+        break;
+    case Fit::Never: QCOMPARE(size, smallest); break;
+    }
+    const QString overflow = overflowAt(size);
+    if (fit == Fit::Never) {
+        QVERIFY2(!overflow.isEmpty(), "the text shows whole: the row needs a longer one");
+        // The box scrolls it, as any line edit does: the end just typed, where the cursor
+        // stands, stays in view.
+        QCOMPARE(b->cursorPosition(), int(text.size()));
+        b->repaint();
+        const QRect cursor = b->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(b->textArea().contains(cursor.center()),
+                 qPrintable(QStringLiteral("the cursor at %1,%2").arg(cursor.x()).arg(cursor.y())));
+    } else {
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+    }
+    b->clear();
+    QCOMPARE(b->font().pixelSize(), full);
 }
 
 void TestTire::closingTheMainWindowEndsTheProgram_data()

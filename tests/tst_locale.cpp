@@ -29,7 +29,6 @@ private slots:
         QLocale::setDefault(processLocale_);
     }
 
-    void separatorComesFromTheEnvironment();
     void boxesShowTheSeparator();
     void boxesTakeTheSeparator_data();
     void boxesTakeTheSeparator();
@@ -51,6 +50,14 @@ void TestLocale::initTestCase()
 {
     useCalculatorStyle();
     point_ = QLocale().decimalPoint();
+    // Each copy is worth running only in the locale it was registered for: German and French
+    // write a decimal comma, C and US English a point.
+    const QString lang = qEnvironmentVariable("LC_ALL", qEnvironmentVariable("LANG"));
+    const bool comma = lang.startsWith(QLatin1String("de")) || lang.startsWith(QLatin1String("fr"));
+    const QString expected = comma ? QStringLiteral(",") : QStringLiteral(".");
+    QVERIFY2(point_ == expected,
+             qPrintable(QStringLiteral("the locale '%1' gives the decimal separator '%2', not '%3'")
+                            .arg(lang, point_, expected)));
 }
 
 void TestLocale::init()
@@ -67,14 +74,6 @@ void TestLocale::type(QLineEdit* b, const QString& text)
     QTest::keyClicks(b, text);
     QTest::keyClick(b, Qt::Key_Return);
     QTRY_VERIFY(!b->hasFocus());
-}
-
-void TestLocale::separatorComesFromTheEnvironment()
-{
-    // German and French write a decimal comma; C and US English a point.
-    const QString lang = qEnvironmentVariable("LC_ALL", qEnvironmentVariable("LANG"));
-    const bool comma = lang.startsWith(QLatin1String("de")) || lang.startsWith(QLatin1String("fr"));
-    QCOMPARE(point_, comma ? QStringLiteral(",") : QStringLiteral("."));
 }
 
 void TestLocale::boxesShowTheSeparator()

@@ -582,34 +582,16 @@ class TestRandom : public QObject {
 private slots:
     void initTestCase();
     void aSessionReplaysToTheSameWindow();
-    void invariantsCatchWhatIsWrong();
     void sessions();
 };
 
 void TestRandom::initTestCase()
 {
     useCalculatorStyle();
-}
 
-void TestRandom::aSessionReplaysToTheSameWindow()
-{
-    // A failing seed is only worth printing if playing its actions again, in a new window,
-    // gives the same window: nothing but the actions decides where a session ends.
-    const QList<Action> actions = drawSession(7, 60);
-    QStringList ends[2];
-    for (QStringList& end : ends) {
-        Session session(nullptr);
-        QString failure;
-        QCOMPARE(session.play(actions, &failure), -1);
-        end = session.shown();
-    }
-    QCOMPARE(ends[0], ends[1]);
-    QVERIFY(ends[0] != Session(nullptr).shown()); // the session did change the window
-}
-
-void TestRandom::invariantsCatchWhatIsWrong()
-{
-    // The checks would let nothing through if they could not see a wrong window.
+    // Every session is checked after each action; the checks would let anything through if
+    // they could not see a wrong window. A window as it starts holds; each departure made
+    // here by hand is reported.
     fmGeo w;
     QCOMPARE(inv::check(w), QString());
     auto* trail = w.findChild<TextBox*>(QStringLiteral("txmmTrail"));
@@ -636,6 +618,22 @@ void TestRandom::invariantsCatchWhatIsWrong()
     QCOMPARE(inv::halfToEven(25.5), 26.0);
     QCOMPARE(inv::halfToEven(-12.5), -12.0);
     QCOMPARE(inv::halfToEven(-12.6), -13.0);
+}
+
+void TestRandom::aSessionReplaysToTheSameWindow()
+{
+    // A failing seed is only worth printing if playing its actions again, in a new window,
+    // gives the same window: nothing but the actions decides where a session ends.
+    const QList<Action> actions = drawSession(7, 60);
+    QStringList ends[2];
+    for (QStringList& end : ends) {
+        Session session(nullptr);
+        QString failure;
+        QCOMPARE(session.play(actions, &failure), -1);
+        end = session.shown();
+    }
+    QCOMPARE(ends[0], ends[1]);
+    QVERIFY(ends[0] != Session(nullptr).shown()); // the session did change the window
 }
 
 void TestRandom::sessions()

@@ -56,6 +56,8 @@ private slots:
     void reclickingTheSelectedButtonRaisesItsClick();
     void leavingAnEditedBoxComesBeforeTheChoice();
     void arrowKeysMoveTheChoice();
+    void arrowKeysWrapRound_data();
+    void arrowKeysWrapRound();
     void tabOrder_data();
     void tabOrder();
 };
@@ -158,6 +160,41 @@ void TestSolveMode::arrowKeysMoveTheChoice()
     QTest::keyClick(option("opRake"), Qt::Key_Up);
     QVERIFY(option("opWheel")->isChecked());
     QCOMPARE(handlerLog, (QStringList{"opWheel_Click", "opRake_Click", "opWheel_Click"}));
+}
+
+void TestSolveMode::arrowKeysWrapRound_data()
+{
+    QTest::addColumn<QString>("from"); // the button selected, with the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to"); // the button selected and focused after the key
+    QTest::newRow("Up on the first") << "opWheel" << int(Qt::Key_Up) << "opOffset";
+    QTest::newRow("Left on the first") << "opWheel" << int(Qt::Key_Left) << "opOffset";
+    QTest::newRow("Down on the last") << "opOffset" << int(Qt::Key_Down) << "opWheel";
+    QTest::newRow("Right on the last") << "opOffset" << int(Qt::Key_Right) << "opWheel";
+    QTest::newRow("Up in the middle") << "opTrail" << int(Qt::Key_Up) << "opRake";
+    QTest::newRow("Down in the middle") << "opRake" << int(Qt::Key_Down) << "opTrail";
+}
+
+void TestSolveMode::arrowKeysWrapRound()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QTest::mouseClick(option(from), Qt::LeftButton);
+    QVERIFY(option(from)->hasFocus());
+    handlerLog.clear();
+
+    // Typed, to whichever control has the focus.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), option(to));
+    for (const OptionButton* o : w->findChildren<OptionButton*>())
+        QCOMPARE(o->isChecked(), o->objectName() == to);
+    QCOMPARE(handlerLog, QStringList{to + QStringLiteral("_Click")});
+    // The new unknown's bar closes, the old one's opens.
+    const QMap<QString, QString> bars{{"opWheel", "scDiameter"}, {"opRake", "scRake"},
+                                      {"opTrail", "scTrail"}, {"opOffset", "scOffset"}};
+    QVERIFY(!bar(bars[to])->isEnabled());
+    QVERIFY(bar(bars[from])->isEnabled());
 }
 
 void TestSolveMode::tabOrder_data()

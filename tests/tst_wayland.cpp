@@ -21,6 +21,10 @@ using namespace steer;
 
 namespace {
 
+// A bound on anything the compositor does, generous for a loaded two-core machine: each wait
+// ends as soon as what it waits for is there.
+constexpr int kWaitMilliseconds = 60000;
+
 // Every control's place in the window, the text of every box of both windows, and the four
 // quantities.
 struct Snapshot {
@@ -67,7 +71,24 @@ bool compositorAnswers()
     probe.setObjectName(QStringLiteral("probe"));
     probe.resize(40, 30);
     probe.show();
-    return QTest::qWaitForWindowExposed(&probe, 10000);
+    return QTest::qWaitForWindowExposed(&probe, kWaitMilliseconds);
+}
+
+// Waits, within the bound, until the window has the layout's size again.
+bool backToSize(QWidget* window, QSize layoutSize)
+{
+    return QTest::qWaitFor([&] { return window->size() == layoutSize; }, kWaitMilliseconds);
+}
+
+// Waits, within the bound, until the window is larger than its layout both ways: the
+// compositor's configure has been applied.
+bool enlarged(QWidget* window, QSize layoutSize)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return window->width() > layoutSize.width() && window->height() > layoutSize.height();
+        },
+        kWaitMilliseconds);
 }
 
 enum class Request { Maximize, TitleBarMaximize, FullScreen, Resize };
@@ -121,7 +142,7 @@ void TestWayland::init()
 {
     w_ = std::make_unique<fmGeo>();
     w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get(), 10000));
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get(), kWaitMilliseconds));
 }
 
 void TestWayland::cleanup()
@@ -141,7 +162,7 @@ QWidget* TestWayland::open(const QString& window)
         return w_.get();
     QTest::mouseClick(w_->findChild<QPushButton*>(QStringLiteral("comTire")), Qt::LeftButton);
     auto* tire = w_->findChild<fmTire*>(QStringLiteral("fmTire"));
-    if (!tire || !QTest::qWaitForWindowExposed(tire, 10000))
+    if (!tire || !QTest::qWaitForWindowExposed(tire, kWaitMilliseconds))
         return nullptr;
     tire->findChild<TextBox*>(QStringLiteral("Text1"))->insert(QStringLiteral("120"));
     tire->findChild<TextBox*>(QStringLiteral("Text2"))->insert(QStringLiteral("70"));
@@ -158,7 +179,8 @@ void TestWayland::checkKept(QWidget* target, QSize layoutSize, const Snapshot& b
     QVERIFY2(during == before, qPrintable(describe(during) + QStringLiteral("\nwas\n") + describe(before)));
 
     target->showNormal();
-    QTRY_COMPARE_WITH_TIMEOUT(target->size(), layoutSize, 10000);
+    (void)backToSize(target, layoutSize);
+    QCOMPARE(target->size(), layoutSize);
     target->repaint();
     QVERIFY(compositorAnswers());
     QVERIFY(alive);
@@ -194,11 +216,12 @@ void TestWayland::imposedSize()
     ask(target, request);
     if (request == Request::Resize) {
         // Not a size the protocol obliges the window to take: it keeps its own.
-        QTRY_COMPARE_WITH_TIMEOUT(target->size(), layoutSize, 10000);
+        (void)backToSize(target, layoutSize);
+        QCOMPARE(target->size(), layoutSize);
     } else {
-        // The compositor's configure has been applied: the window took its size.
-        QTRY_VERIFY_WITH_TIMEOUT(target->width() > layoutSize.width()
-                                     && target->height() > layoutSize.height(), 10000);
+        // The window took the compositor's size.
+        QVERIFY2(enlarged(target, layoutSize),
+                 qPrintable(QStringLiteral("%1x%2").arg(target->width()).arg(target->height())));
     }
     checkKept(target, layoutSize, before);
 }
@@ -217,17 +240,16 @@ void TestWayland::compositorShortcut()
     QWidget* target = open(window);
     QVERIFY(target);
     // The shortcut acts on the window that has the compositor's keyboard focus.
-    QTRY_VERIFY2_WITH_TIMEOUT(target->isActiveWindow(),
-                              "no keyboard focus: run under xvfb-run through wayland.sh --keyboard",
-                              10000);
+    QVERIFY2(QTest::qWaitFor([target] { return target->isActiveWindow(); }, kWaitMilliseconds),
+             "no keyboard focus: run under xvfb-run through wayland.sh --keyboard");
     const QSize layoutSize = target->size();
     const Snapshot before = snapshot(target, *w_);
 
     // weston's desktop shell maximizes the focused window on Super+Shift+M, whatever its
     // size hints say; Qt learns of it only from the configure that follows.
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+shift+m")}), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(target->width() > layoutSize.width()
-                                 && target->height() > layoutSize.height(), 10000);
+    QVERIFY2(enlarged(target, layoutSize),
+             qPrintable(QStringLiteral("%1x%2").arg(target->width()).arg(target->height())));
     QVERIFY(target->windowState() & Qt::WindowMaximized);
     checkKept(target, layoutSize, before);
 }

@@ -21,12 +21,17 @@ using namespace steer;
 
 namespace {
 
+// A bound on anything the X server, the window manager or a tool does, generous for a loaded
+// two-core machine: each wait ends as soon as what it waits for is there.
+constexpr int kWaitMilliseconds = 60000;
+
 // What a command prints, or nothing if it fails.
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(kWaitMilliseconds) || p.exitStatus() != QProcess::NormalExit
+        || p.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
@@ -78,6 +83,37 @@ QList<quint32> motifHints(WId window)
 constexpr quint32 kMinimizeButton = 1u << 5;
 constexpr quint32 kMaximizeButton = 1u << 6;
 
+// Whether the window manager has taken the window on and shows it where Qt puts it: listed
+// among its clients, mapped, and its top left corner on the X server where Qt maps the
+// window's. Only then does a real click land where Qt expects it.
+bool managedInPlace(QWidget* window)
+{
+    if (!windowIds(QStringLiteral("_NET_CLIENT_LIST")).contains(window->winId()))
+        return false;
+    const QString info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    static const QRegularExpression corner(
+        QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
+    const QRegularExpressionMatch m = corner.match(info);
+    return info.contains(QLatin1String("Map State: IsViewable")) && m.hasMatch()
+           && QPoint(m.captured(1).toInt(), m.captured(2).toInt())
+                  == window->mapToGlobal(QPoint(0, 0));
+}
+
+// Waits, within the bound, until the window manager has the window in place.
+bool becomesManaged(QWidget* window)
+{
+    return window
+           && QTest::qWaitFor([window] { return managedInPlace(window); }, kWaitMilliseconds);
+}
+
+// Waits, within the bound, until the window is the application's active window.
+bool becomesActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
+                           kWaitMilliseconds);
+}
+
 // A left click of the real pointer at a point of a widget.
 bool click(QWidget* widget, QPoint at)
 {
@@ -123,6 +159,7 @@ private slots:
     void tyreButtonBringsTheTyreWindowBack();
 
 private:
+    // Clicks comTire; the tyre window it shows, once the window manager has it in place.
     fmTire* openTire();
     fmTire* tire() const { return w_->findChild<fmTire*>(QStringLiteral("fmTire")); }
 
@@ -141,7 +178,8 @@ void TestWindowManager::init()
 {
     w_ = std::make_unique<fmGeo>();
     w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get(), 10000));
+    // The tests click the window with the real pointer: it must be where Qt thinks it is.
+    QVERIFY2(becomesManaged(w_.get()), "the window manager did not show the main window");
 }
 
 void TestWindowManager::cleanup()
@@ -154,9 +192,9 @@ fmTire* TestWindowManager::openTire()
 {
     if (!click(w_->findChild<QPushButton*>(QStringLiteral("comTire"))))
         return nullptr;
-    if (!QTest::qWaitFor([this] { return tire() && QApplication::activeWindow() == tire(); }, 10000))
+    if (!QTest::qWaitFor([this] { return tire() && tire()->isVisible(); }, kWaitMilliseconds))
         return nullptr;
-    return tire();
+    return becomesManaged(tire()) ? tire() : nullptr;
 }
 
 void TestWindowManager::titleBarButtons()
@@ -195,6 +233,8 @@ void TestWindowManager::tyreButtonBringsTheTyreWindowBack()
 {
     QPointer<fmTire> t = openTire();
     QVERIFY(t);
+    // Shown, it takes the activation.
+    QVERIFY2(becomesActive(t), "the tyre window did not become active");
     const WId tyreId = t->winId();
     auto* width = t->findChild<TextBox*>(QStringLiteral("Text1"));
     QTest::keyClicks(width, QStringLiteral("120"));
@@ -204,14 +244,16 @@ void TestWindowManager::tyreButtonBringsTheTyreWindowBack()
     const QPoint background = bareBackground(w_.get(), t);
     QVERIFY(background.x() >= 0);
     QVERIFY(click(w_.get(), background));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w_.get(), 10000);
+    QVERIFY2(becomesActive(w_.get()), "the main window did not become active");
     // Transient for the main window, the tyre window stays above it.
     QVERIFY(isAbove(tyreId, w_->winId()));
 
     // The tyre-size button brings the same window back, as it was, with the keyboard.
     QVERIFY(click(w_->findChild<QPushButton*>(QStringLiteral("comTire"))));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(t.data()), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(windowIds(QStringLiteral("_NET_ACTIVE_WINDOW")), QList<WId>{tyreId}, 10000);
+    QVERIFY2(becomesActive(t), "the tyre window did not become active again");
+    auto activeId = [] { return windowIds(QStringLiteral("_NET_ACTIVE_WINDOW")); };
+    (void)QTest::qWaitFor([&] { return activeId() == QList<WId>{tyreId}; }, kWaitMilliseconds);
+    QCOMPARE(activeId(), QList<WId>{tyreId});
     QCOMPARE(tire(), t.data());
     QCOMPARE(w_->findChildren<fmTire*>().size(), 1);
     QCOMPARE(t->winId(), tyreId);

@@ -37,15 +37,15 @@ trap stop EXIT
 XDG_RUNTIME_DIR=$runtime weston --no-config "${backend[@]}" --socket="$socket" --idle-time=0 \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-# The socket appears once weston listens; give it twenty seconds on a loaded machine.
-for _ in $(seq 200); do
+# The socket appears once weston listens; give it a minute on a loaded machine.
+for _ in $(seq 600); do
   [ -S "$runtime/$socket" ] && break
   kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log"; fail "weston did not start"; }
   sleep 0.1
 done
 [ -S "$runtime/$socket" ] || { cat "$runtime/weston.log"; fail "weston opened no socket"; }
 if [ "$keyboard" = yes ]; then
-  timeout 20 xdotool search --sync --class weston windowfocus --sync \
+  timeout 60 xdotool search --sync --class weston windowfocus --sync \
     || { cat "$runtime/weston.log"; fail "weston's window did not take the keyboard focus"; }
 fi
 

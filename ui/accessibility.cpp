@@ -73,7 +73,7 @@ private:
             return;
         shown_ = now;
         described_ = true;
-        window_->setAccessibleDescription(fromU16(forms::diagramDescription(
+        window_->setAccessibleDescription(toQString(forms::diagramDescription(
             window_->form().quantities(), now.unknown, numberSymbols())));
     }
 

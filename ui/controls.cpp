@@ -49,7 +49,7 @@ TextBox::TextBox(forms::TextBox& box, QWidget* parent)
     // reads it when the box is left.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (box_ && !syncing_)
-            box_->edited(toU16(text));
+            box_->edited(toU16String(text));
     });
     sync();
 }
@@ -64,7 +64,7 @@ void TextBox::sync()
 {
     if (!box_)
         return;
-    const QString text = fromU16(box_->Text());
+    const QString text = toQString(box_->Text());
     if (text != this->text()) {
         syncing_ = true;
         setText(text);

@@ -1,22 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// A metric tyre size as printed on the sidewall: "120/70-17", "120/70ZR17", "180/55 ZR 17",
-// "130/90-16 M/C". Riders read it off the tyre as one string.
+// The Qt face of the tyre-size reader in text/tiresize.h.
 #pragma once
+
+#include "text/tiresize.h"
 
 #include <QString>
 
 #include <optional>
-#include "text/tiresize.h"
 
 namespace steer {
 
-
-// The three figures of a whole size: width "/" aspect ratio, then a dash or a construction
-// code (R, ZR, B, D; also the older VR, HR...), the rim diameter, and optional load and
-// speed marks after a blank ("58W", "(73W)", "M/C", "TL"). Each figure is a number in the
-// user's locale. Anything else is not a whole size.
+// A whole size in the default locale's numbers (QLocale()).
 std::optional<TireSize> readTireSize(const QString& text);
 
 } // namespace steer
