@@ -128,6 +128,8 @@ public:
         QString error;
         QJsonArray steps;
         if (what == "state") {
+        } else if (what == "keys") {
+            keys(a.value("keys").toArray()); // wherever the focus is, either window
         } else if (what == "tireEstimate") {
             estimate(a.value("texts").toArray());
         } else if (what == "tireClose") {
@@ -158,8 +160,6 @@ public:
                 clickOption(a.value("name").toString());
             else if (what == "optionkeys")
                 optionKeys(a);
-            else if (what == "keys")
-                keys(a.value("keys").toArray());
             else if (what == "tireOpen")
                 QTest::mouseClick(find<QAbstractButton>("comTire"), Qt::LeftButton);
             else
