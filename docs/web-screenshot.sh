@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
+# Takes screenshots of the web page in headless Chromium, at a desktop's width and at a
+# phone's (at twice the pixel density, as a phone shows it), into docs/. Builds the page
+# first (scripts/build-web.sh) and serves it on a free port of this computer meanwhile.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build-web.sh" >/dev/null
+"$root/scripts/install-deps.sh" chromium
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  sleep 0.1
+done
+
+shoot() { # width, height, scale, output file
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --disable-background-networking \
+    --disable-component-update --window-size="$1,$2" --force-device-scale-factor="$3" \
+    --virtual-time-budget=5000 --screenshot="$4" "http://127.0.0.1:$port/" >/dev/null 2>&1
+}
+shoot 720 620 1 "$root/docs/web.png"
+shoot 375 812 2 "$root/docs/web-phone.png"
+echo "wrote docs/web.png and docs/web-phone.png"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Steerwise developers
+# SPDX-License-Identifier: MIT
+
+# Builds the calculator as a web page into build-web/site/: one folder that any static host
+# serves as it is, from its root or a sub-folder. em++ compiles the same plain C++ as the
+# desktop program; the build prints the folder's weight and fails past its budget.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+
+# Debian's emscripten finds its JavaScript tools' modules (acorn) only in Debian's own node
+# module folder, which a node from elsewhere does not search.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" "$@" >/dev/null
+cmake --build "$root/build-web" -j2
+echo "The page is in $root/build-web/site/"

@@ -1,0 +1,467 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// Plays user actions on the desktop calculator and says what it shows after each, so that
+// another face of the calculator (the web page) can be driven through the same actions and
+// compared with it. Reads one action a line on standard input, as JSON; answers each with
+// one line of JSON on standard output:
+//   {"state": {...}}                      after the action
+//   {"state": {...}, "steps": [...]}      a drag: also the state and target after each move
+//   {"error": "..."}                      an action it does not know; the window is as it was
+// The state: "boxes" {name: {"text", "readOnly"}} for the seven main-window boxes, "bars"
+// {name: {"value", "min", "max", "enabled"}}, "option" (the selected option button), "focus"
+// (the objectName of the focused control, "" for none), "comTire" (enabled), "tire"
+// ({"visible", "texts": [Text1, Text2, Text3]}).
+//
+// Actions, by "do":
+//   state                                    nothing; answers the state
+//   type {box, text, finish, x, y}           click into the box, select all, delete, type the
+//                                            text, then finish: "enter", "tab", "background"
+//                                            (a click on the window at x, y) or "none"
+//   enter {box}                              click into the box and press Enter
+//   background {x, y}                        click the main window at x, y (layout pixels)
+//   tab {shift}                              Tab or Shift+Tab to the focused control
+//   arrow {bar, dir}, track {bar, dir}       click an arrow, or the track beside the thumb;
+//                                            dir -1 left, 1 right
+//   drag {bar, to: [fractions]}              press the thumb, move it to each fraction of its
+//                                            travel, release; each step answers its "dx", the
+//                                            pointer's offset from the press in pixels
+//   wheel {bar, notches}                     turn the wheel over the bar; positive notches
+//                                            turn it towards the user (down)
+//   barkeys {bar, keys: [...]}               click the thumb, then the keys, by their DOM
+//                                            names (ArrowLeft, PageUp, Home, ...)
+//   option {name}                            click an option button
+//   optionkeys {keys: [...]}                 click the selected option button, then the keys
+//   keys {keys: [...]}                       the keys, to whatever has the focus
+//   tireOpen, tireClose                      click comTire; the tyre window's close box
+//   tireEstimate {texts: [a, b, c]}          type the three boxes and click comEstimate
+//
+// Every answer also has "trace": the handlers that ran since the last answer, from the
+// program's handler log (the "steerwise.handlers" category), as "<depth> begin|end <name>";
+// the first answer's starts with the window's loading.
+//
+// Every control is found by its objectName and driven with Qt Test's mouse and key
+// gestures, as a user drives it: nothing here knows how the windows are built.
+#include "desktop.h"
+#include "fmgeo.h"
+#include "scrollbarparts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kBoxes[] = {"txinDiameter", "txmmDiameter", "txRake",    "txinTrail",
+                              "txmmTrail",    "txinOffset",   "txmmOffset"};
+const char* const kBars[] = {"scDiameter", "scRake", "scTrail", "scOffset"};
+const char* const kOptions[] = {"opWheel", "opRake", "opTrail", "opOffset"};
+const char* const kTireBoxes[] = {"Text1", "Text2", "Text3"};
+
+// The handler log, kept until the next answer takes it.
+QJsonArray& handlerLog()
+{
+    static QJsonArray log;
+    return log;
+}
+
+void keepHandlerLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("steerwise.handlers"))
+        handlerLog().append(message);
+    else if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// The one place that knows how the calculator is started: as the program starts it.
+std::unique_ptr<QWidget> openCalculator()
+{
+    steer::useCalculatorStyle();
+    return std::make_unique<steer::fmGeo>();
+}
+
+// Lets queued events (the Tab that Enter sends, deferred deletes) take effect.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Qt::Key keyNamed(const QString& name)
+{
+    static const QHash<QString, Qt::Key> keys{
+        {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right}, {"ArrowUp", Qt::Key_Up},
+        {"ArrowDown", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},    {"PageDown", Qt::Key_PageDown},
+        {"Home", Qt::Key_Home},      {"End", Qt::Key_End},          {"Enter", Qt::Key_Return},
+        {"Tab", Qt::Key_Tab},        {"Escape", Qt::Key_Escape},    {"Space", Qt::Key_Space}};
+    return keys.value(name, Qt::Key_unknown);
+}
+
+class Replay {
+public:
+    Replay()
+        : main_(openCalculator())
+    {
+        main_->show();
+        activate(main_.get());
+        settle();
+    }
+
+    QJsonObject apply(const QJsonObject& a)
+    {
+        const QString what = a.value("do").toString();
+        QString error;
+        QJsonArray steps;
+        if (what == "state") {
+        } else if (what == "keys") {
+            keys(a.value("keys").toArray()); // wherever the focus is, either window
+        } else if (what == "tireEstimate") {
+            estimate(a.value("texts").toArray());
+        } else if (what == "tireClose") {
+            if (QWidget* t = tire())
+                t->close();
+            settle();
+            handBackActivation();
+        } else {
+            // Every other action is in the main window: a click there activates it.
+            activate(main_.get());
+            if (what == "type")
+                type(a);
+            else if (what == "enter")
+                enter(a);
+            else if (what == "background")
+                clickBackground(a);
+            else if (what == "tab")
+                tab(a.value("shift").toBool());
+            else if (what == "arrow" || what == "track")
+                clickBarPart(a, what == "arrow");
+            else if (what == "drag")
+                steps = drag(a);
+            else if (what == "wheel")
+                wheel(a);
+            else if (what == "barkeys")
+                barKeys(a);
+            else if (what == "option")
+                clickOption(a.value("name").toString());
+            else if (what == "optionkeys")
+                optionKeys(a);
+            else if (what == "tireOpen")
+                QTest::mouseClick(find<QAbstractButton>("comTire"), Qt::LeftButton);
+            else
+                error = QStringLiteral("unknown action \"%1\"").arg(what);
+        }
+        settle();
+        if (!error.isEmpty())
+            return {{"error", error}};
+        QJsonObject answer{{"state", state()}, {"trace", handlerLog()}};
+        handlerLog() = QJsonArray();
+        if (what == "drag")
+            answer.insert("steps", steps);
+        return answer;
+    }
+
+private:
+    template <typename T> T* find(const QString& name) const { return main_->findChild<T*>(name); }
+
+    QWidget* tire() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("fmTire"))
+                return w;
+        }
+        return nullptr;
+    }
+
+    static void activate(QWidget* window)
+    {
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000);
+        }
+    }
+
+    // A window manager gives the activation back to the main window when the tyre window
+    // it came from goes; the offscreen platform leaves no window active.
+    void handBackActivation()
+    {
+        if (!QApplication::activeWindow())
+            activate(main_.get());
+        settle();
+    }
+
+    static void selectAllAndType(QLineEdit* box, const QString& text)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        typeText(box, text);
+    }
+
+    // Key by key, as a keyboard of the locale types it: Qt Test's own typing takes only
+    // Latin-1, so other characters go as the key a keyboard layout reports for them.
+    static void typeText(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(widget, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()),
+                                    QString(c), Qt::NoModifier);
+        }
+    }
+
+    QPoint at(const QJsonObject& a) const
+    {
+        return {a.value("x").toInt(100), a.value("y").toInt(100)};
+    }
+
+    void type(const QJsonObject& a)
+    {
+        auto* box = find<QLineEdit>(a.value("box").toString());
+        selectAllAndType(box, a.value("text").toString());
+        const QString finish = a.value("finish").toString();
+        if (finish == "enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (finish == "tab")
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (finish == "background")
+            QTest::mouseClick(main_.get(), Qt::LeftButton, {}, at(a));
+    }
+
+    void enter(const QJsonObject& a)
+    {
+        auto* box = find<QLineEdit>(a.value("box").toString());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    void clickBackground(const QJsonObject& a)
+    {
+        QTest::mouseClick(main_.get(), Qt::LeftButton, {}, at(a));
+    }
+
+    // Keys go to the focused window, as typed keys do, and reach its focused control.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        if (QWindow* window = QGuiApplication::focusWindow())
+            QTest::keyClick(window, k, mods);
+    }
+
+    void tab(bool shift)
+    {
+        if (shift)
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            key(Qt::Key_Tab);
+    }
+
+    void clickBarPart(const QJsonObject& a, bool arrow)
+    {
+        auto* bar = find<QScrollBar>(a.value("bar").toString());
+        const bool right = a.value("dir").toInt() > 0;
+        const QStyle::SubControl part =
+            arrow ? (right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine)
+                  : (right ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, steer::centreOf(bar, part));
+    }
+
+    static QStyleOptionSlider sliderOption(QScrollBar* bar)
+    {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.subControls = QStyle::SC_All;
+        return opt;
+    }
+
+    // Presses the thumb at its centre and moves it so that its left edge stands at each
+    // fraction of its travel along the groove, then releases it. Answers, for each move, how
+    // far the pointer is from where it pressed, the value the thumb's place stands for (as
+    // the bar reckons it from the pointer) and the state after it.
+    QJsonArray drag(const QJsonObject& a)
+    {
+        auto* bar = find<QScrollBar>(a.value("bar").toString());
+        const QStyleOptionSlider opt = sliderOption(bar);
+        QStyle* style = bar->style();
+        const QRect groove =
+            style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+        const QRect thumb =
+            style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        const int travel = groove.width() - thumb.width();
+        const QPoint press = thumb.center();
+        const int grip = press.x() - thumb.x();
+        QTest::mousePress(bar, Qt::LeftButton, {}, press);
+        settle();
+        QJsonArray steps;
+        QPoint pointer = press;
+        for (const QJsonValue f : a.value("to").toArray()) {
+            const int left = groove.x() + qRound(f.toDouble() * travel);
+            pointer = QPoint(left + grip, press.y());
+            QTest::mouseMove(bar, pointer);
+            settle();
+            const int target = QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(),
+                                                               left - groove.x(), travel);
+            steps.append(QJsonObject{
+                {"dx", pointer.x() - press.x()}, {"target", target}, {"state", state()}});
+        }
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, pointer);
+        return steps;
+    }
+
+    // Delivered to the window at the bar's place, as the platform delivers a real wheel.
+    void wheel(const QJsonObject& a)
+    {
+        auto* bar = find<QScrollBar>(a.value("bar").toString());
+        QWidget* window = bar->window();
+        const QPointF where = bar->mapTo(window, QPointF(bar->rect().center()));
+        const int notches = a.value("notches").toInt();
+        QWheelEvent event(where, window->mapToGlobal(where), QPoint(), QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(window->windowHandle(), &event);
+    }
+
+    void keys(const QJsonArray& names)
+    {
+        for (const QJsonValue k : names) {
+            key(keyNamed(k.toString()));
+            settle();
+        }
+    }
+
+    void barKeys(const QJsonObject& a)
+    {
+        auto* bar = find<QScrollBar>(a.value("bar").toString());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          steer::centreOf(bar, QStyle::SC_ScrollBarSlider));
+        settle();
+        keys(a.value("keys").toArray());
+    }
+
+    void clickOption(const QString& name)
+    {
+        QTest::mouseClick(find<QRadioButton>(name), Qt::LeftButton);
+    }
+
+    void optionKeys(const QJsonObject& a)
+    {
+        clickOption(selectedOption());
+        settle();
+        keys(a.value("keys").toArray());
+    }
+
+    void estimate(const QJsonArray& texts)
+    {
+        QWidget* t = tire();
+        if (!t || !t->isVisible())
+            return;
+        activate(t);
+        for (int i = 0; i < 3; ++i)
+            selectAllAndType(t->findChild<QLineEdit*>(kTireBoxes[i]), texts.at(i).toString());
+        QTest::mouseClick(t->findChild<QAbstractButton*>("comEstimate"), Qt::LeftButton);
+        settle();
+        if (!t->isVisible())
+            handBackActivation();
+    }
+
+    QString selectedOption() const
+    {
+        for (const char* name : kOptions) {
+            if (find<QRadioButton>(name)->isChecked())
+                return QLatin1String(name);
+        }
+        return {};
+    }
+
+    QJsonObject state() const
+    {
+        QJsonObject boxes;
+        for (const char* name : kBoxes) {
+            const auto* box = find<QLineEdit>(name);
+            boxes.insert(name, QJsonObject{{"text", box->text()}, {"readOnly", box->isReadOnly()}});
+        }
+        QJsonObject bars;
+        for (const char* name : kBars) {
+            const auto* bar = find<QScrollBar>(name);
+            bars.insert(name, QJsonObject{{"value", bar->value()},
+                                          {"min", bar->minimum()},
+                                          {"max", bar->maximum()},
+                                          {"enabled", bar->isEnabled()}});
+        }
+        QJsonObject tireState{{"visible", false}, {"texts", QJsonArray()}};
+        if (QWidget* t = tire(); t && t->isVisible()) {
+            QJsonArray texts;
+            for (const char* name : kTireBoxes)
+                texts.append(t->findChild<QLineEdit*>(name)->text());
+            tireState = {{"visible", true}, {"texts", texts}};
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        return {{"boxes", boxes},
+                {"bars", bars},
+                {"option", selectedOption()},
+                {"focus", focus ? focus->objectName() : QString()},
+                {"comTire", find<QAbstractButton>("comTire")->isEnabled()},
+                {"tire", tireState}};
+    }
+
+    std::unique_ptr<QWidget> main_;
+};
+
+void answer(const QJsonObject& o)
+{
+    const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    qInstallMessageHandler(keepHandlerLog);
+    QLoggingCategory::setFilterRules(QStringLiteral("steerwise.handlers.debug=true"));
+    Replay replay;
+    std::string line;
+    int c;
+    // One action a line; the answer goes out before the next line is read.
+    while (true) {
+        line.clear();
+        while ((c = std::getc(stdin)) != EOF && c != '\n')
+            line.push_back(char(c));
+        if (line.empty() && c == EOF)
+            break;
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        if (!doc.isObject())
+            answer({{"error", QStringLiteral("not a JSON object: %1").arg(error.errorString())}});
+        else
+            answer(replay.apply(doc.object()));
+        if (c == EOF)
+            break;
+    }
+    return 0;
+}

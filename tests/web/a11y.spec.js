@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// axe-core over the page, for WCAG 2.1 A and AA, at desktop and phone width: at start-up,
+// with the tyre-size window open, and with a refusal announced.
+'use strict';
+
+const fs = require('node:fs');
+const { test, expect } = require('@playwright/test');
+const { openPage, typeInto } = require('./lib/page');
+
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+
+// Injected through the browser's debugging protocol, which the page's Content Security
+// Policy does not govern; the page's own policy stays as it is.
+async function violations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate((tags) => window.axe.run(document, {
+    runOnly: { type: 'tag', values: tags },
+    resultTypes: ['violations'],
+  }), TAGS);
+  return result.violations.map((v) => ({
+    rule: v.id,
+    impact: v.impact,
+    help: v.help,
+    where: v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`),
+  }));
+}
+
+test.describe('axe-core, WCAG 2.1 A and AA', { tag: '@phone' }, () => {
+  test.beforeEach(async ({ page }) => {
+    await openPage(page);
+  });
+
+  test('at start-up', async ({ page }) => {
+    expect(await violations(page)).toEqual([]);
+  });
+
+  test('with the tyre-size window open and the diameter the unknown', async ({ page }) => {
+    await page.locator('#comTire').click();
+    await expect(page.locator('#fmTire')).toBeVisible();
+    await typeInto(page, 'Text1', '120');
+    expect(await violations(page)).toEqual([]);
+    await page.locator('#opWheel').click();
+    expect(await violations(page)).toEqual([]);
+  });
+
+  test('with a refused value announced', async ({ page }) => {
+    await typeInto(page, 'txmmTrail', 'abc');
+    await page.keyboard.press('Enter');
+    await expect(page.locator('#fmGeo :is([role=status], [role=alert], [aria-live]):not(:empty)').first())
+      .toHaveText(/\S/);
+    expect(await violations(page)).toEqual([]);
+  });
+});
+
+test.describe('words for screen readers', () => {
+  test('every control has a name, the bars their ARIA, the tyre window is a dialog', async ({ page }) => {
+    await openPage(page);
+    const snapshot = await page.locator('#fmGeo').ariaSnapshot();
+    for (const name of ['Wheel diameter in inches', 'Trail in millimetres', 'Offset in millimetres']) {
+      expect(snapshot).toContain(name);
+    }
+    const bars = await page.evaluate(() => ['scDiameter', 'scRake', 'scTrail', 'scOffset'].map((id) => {
+      const e = document.getElementById(id);
+      return [id, e.getAttribute('role'), e.getAttribute('aria-orientation'), e.getAttribute('aria-disabled') || 'false'];
+    }));
+    expect(bars).toEqual([
+      ['scDiameter', 'scrollbar', 'horizontal', 'false'],
+      ['scRake', 'scrollbar', 'horizontal', 'false'],
+      ['scTrail', 'scrollbar', 'horizontal', 'false'],
+      ['scOffset', 'scrollbar', 'horizontal', 'true'],
+    ]);
+    await page.locator('#comTire').click();
+    await expect(page.getByRole('dialog', { name: 'Estimate Diameter From Metric Tire Size' })).toBeVisible();
+    // Hidden means not displayed: out of the Tab order and not read aloud.
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('dialog')).toHaveCount(0);
+  });
+});

@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// A horizontal scroll bar drawn by the page, as the desktop's bar behaves: two arrows (the
+// small step, repeating while held), the track beside the thumb (the large step, repeating
+// until the thumb reaches the pointer), a thumb that drags (a scroll event at each new place,
+// a change where it is let go somewhere new), the keyboard and the wheel. An enabled bar takes
+// the focus before any of these acts, so that a box left with a typed value takes it in
+// first. A disabled bar takes no focus and no input: a press on it is a press on the window.
+
+const kRepeatDelay = 500; // ms before a held arrow or track repeats
+const kRepeatInterval = 50;
+const kThumbMin = 26; // the desktop's shortest thumb, in CSS pixels
+const kWheelNotch = 120; // pixels of a wheel's delta to one notch
+const kWheelLines = 3; // small steps to one notch
+
+// The desktop's integer mapping between values and pixels: both round half up.
+function positionFromValue(min, max, value, span) {
+  if (span <= 0 || value < min || max <= min) return 0;
+  if (value > max) return span;
+  const range = max - min;
+  return Math.floor((2 * (value - min) * span + range) / (2 * range));
+}
+
+function valueFromPosition(min, max, pos, span) {
+  if (span <= 0 || pos <= 0) return min;
+  if (pos >= span) return max;
+  const range = max - min;
+  return min + Math.floor((2 * pos * range + span) / (2 * span));
+}
+
+export class ScrollBarFace {
+  constructor(element, page) {
+    this.element = element;
+    this.page = page;
+    this.name = element.id;
+    this.track = element.querySelector('.track');
+    this.thumb = element.querySelector('.thumb');
+    this.arrows = element.querySelectorAll('.arrow');
+    this.state = {
+      value: Number(element.getAttribute('aria-valuenow')),
+      min: Number(element.getAttribute('aria-valuemin')),
+      max: Number(element.getAttribute('aria-valuemax')),
+      smallChange: 1,
+      largeChange: 1,
+      enabled: true,
+    };
+    this.repeat = null;
+    this.drag = null;
+    this.wheelSteps = 0;
+    // The track's length and the bar's height, as the layout last gave them: kept, so that
+    // showing a new value writes to the page without reading its layout back.
+    this.trackLength = 0;
+    this.height = 0;
+
+    element.addEventListener('pointerdown', (e) => this.pointerDown(e));
+    element.addEventListener('pointermove', (e) => this.pointerMove(e));
+    element.addEventListener('pointerup', (e) => this.pointerUp(e));
+    element.addEventListener('pointercancel', (e) => this.pointerUp(e));
+    element.addEventListener('lostpointercapture', (e) => this.pointerUp(e));
+    element.addEventListener('keydown', (e) => this.keyDown(e));
+    element.addEventListener('wheel', (e) => this.wheel(e), { passive: false });
+    // The track's length changes with the layout: the thumb follows.
+    new ResizeObserver(() => {
+      this.trackLength = Math.round(this.track.clientWidth);
+      this.height = this.element.clientHeight;
+      this.placeThumb();
+    }).observe(this.track);
+  }
+
+  get calculator() {
+    return this.page.calculator;
+  }
+
+  show(state) {
+    const wasEnabled = this.state.enabled;
+    this.state = state;
+    const el = this.element;
+    el.setAttribute('aria-valuenow', String(state.value));
+    el.setAttribute('aria-valuemin', String(state.min));
+    el.setAttribute('aria-valuemax', String(state.max));
+    el.setAttribute('aria-disabled', state.enabled ? 'false' : 'true');
+    if (state.enabled) el.setAttribute('tabindex', '0');
+    else el.removeAttribute('tabindex');
+    if (wasEnabled && !state.enabled) this.stop();
+    this.placeThumb();
+  }
+
+  // The thumb's length and place in the track, as the desktop's style computes them.
+  geometry() {
+    const { min, max, largeChange, value } = this.state;
+    const length = this.trackLength;
+    const range = max - min;
+    let thumb = range > 0 ? Math.floor((largeChange * length) / (range + largeChange)) : length;
+    thumb = Math.min(Math.max(thumb, Math.min(this.minimumThumb(), length)), length);
+    const span = length - thumb;
+    return { length, thumb, span, left: positionFromValue(min, max, value, span) };
+  }
+
+  minimumThumb() {
+    // On a touch layout the thumb is at least as wide as a fingertip target.
+    return Math.max(kThumbMin, this.height);
+  }
+
+  placeThumb() {
+    if (!this.trackLength) return; // not laid out yet: placed once it is
+    const g = this.geometry();
+    this.thumb.style.width = `${g.thumb}px`;
+    this.thumb.style.transform = `translateX(${g.left}px)`;
+  }
+
+  // ---- Pointer -------------------------------------------------------------------------
+
+  pointerDown(e) {
+    if (e.button !== 0 || !this.state.enabled) return; // a disabled bar: the window's
+    e.preventDefault();
+    e.stopPropagation();
+    this.page.focusForInput(this.element);
+    if (!this.state.enabled) return; // the box just left may have made this the unknown
+    this.element.setPointerCapture(e.pointerId);
+    const arrow = e.target.closest('.arrow');
+    if (arrow) {
+      const direction = arrow.classList.contains('up') ? 1 : -1;
+      arrow.classList.add('pressed');
+      this.pressed = arrow;
+      this.page.call(() => this.calculator.arrow(this.name, direction));
+      this.startRepeat(() => this.calculator.arrow(this.name, direction));
+      return;
+    }
+    const g = this.geometry();
+    const x = this.trackX(e);
+    if (x >= g.left && x < g.left + g.thumb) {
+      this.drag = { offset: x - g.left, pointerId: e.pointerId };
+      this.thumb.classList.add('pressed');
+      this.page.call(() => this.calculator.pressThumb(this.name));
+      return;
+    }
+    const direction = x < g.left ? -1 : 1;
+    this.pointerX = x;
+    this.page.call(() => this.calculator.track(this.name, direction));
+    this.startRepeat(() => {
+      // Paging stops once the thumb has reached the pointer.
+      const now = this.geometry();
+      const reached = direction < 0 ? this.pointerX >= now.left : this.pointerX < now.left + now.thumb;
+      if (reached) return false;
+      this.calculator.track(this.name, direction);
+      return true;
+    });
+  }
+
+  pointerMove(e) {
+    if (this.drag && e.pointerId === this.drag.pointerId) {
+      const g = this.geometry();
+      const { min, max } = this.state;
+      const value = valueFromPosition(min, max, this.trackX(e) - this.drag.offset, g.span);
+      if (value !== this.state.value) this.page.call(() => this.calculator.dragThumb(this.name, value));
+    } else if (this.repeat) {
+      this.pointerX = this.trackX(e);
+    }
+  }
+
+  pointerUp(e) {
+    if (this.drag && e.pointerId === this.drag.pointerId) {
+      this.drag = null;
+      this.thumb.classList.remove('pressed');
+      this.page.call(() => this.calculator.releaseThumb(this.name));
+    }
+    this.stop();
+  }
+
+  trackX(e) {
+    const box = this.track.getBoundingClientRect();
+    // In CSS pixels of the layout, whatever transform the page is under.
+    const scale = box.width > 0 ? this.track.clientWidth / box.width : 1;
+    return (e.clientX - box.left) * scale;
+  }
+
+  startRepeat(step) {
+    this.stopRepeat();
+    const tick = () => {
+      let more = true;
+      this.page.call(() => {
+        more = this.state.enabled && step() !== false;
+      });
+      this.repeat = more ? setTimeout(tick, kRepeatInterval) : null;
+    };
+    this.repeat = setTimeout(tick, kRepeatDelay);
+  }
+
+  stopRepeat() {
+    if (this.repeat) clearTimeout(this.repeat);
+    this.repeat = null;
+  }
+
+  stop() {
+    this.stopRepeat();
+    if (this.pressed) this.pressed.classList.remove('pressed');
+    this.pressed = null;
+    if (this.drag) {
+      this.drag = null;
+      this.thumb.classList.remove('pressed');
+      this.page.call(() => this.calculator.releaseThumb(this.name));
+    }
+  }
+
+  // ---- Keyboard ------------------------------------------------------------------------
+
+  keyDown(e) {
+    if (!this.state.enabled || e.altKey || e.ctrlKey || e.metaKey) return;
+    const c = this.calculator;
+    const n = this.name;
+    const actions = {
+      ArrowLeft: () => c.arrow(n, -1),
+      ArrowDown: () => c.arrow(n, -1),
+      ArrowRight: () => c.arrow(n, 1),
+      ArrowUp: () => c.arrow(n, 1),
+      PageDown: () => c.track(n, -1),
+      PageUp: () => c.track(n, 1),
+      Home: () => c.setValue(n, this.state.min),
+      End: () => c.setValue(n, this.state.max),
+    };
+    const action = actions[e.key];
+    if (!action) return;
+    e.preventDefault();
+    this.page.call(action);
+  }
+
+  // ---- Wheel ---------------------------------------------------------------------------
+
+  wheel(e) {
+    if (!this.state.enabled || e.ctrlKey) return;
+    e.preventDefault();
+    this.page.focusForInput(this.element);
+    if (!this.state.enabled) return;
+    // The dominant direction; a vertical turn with some sideways movement is a touchpad's
+    // and moves nothing. Away from the user, or to the left, steps up.
+    const sideways = Math.abs(e.deltaX) > Math.abs(e.deltaY);
+    if (!sideways && e.deltaX !== 0) return;
+    const delta = sideways ? e.deltaX : e.deltaY;
+    const perNotch = e.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelLines : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? 1 : kWheelNotch;
+    const notches = -delta / perNotch;
+    const { smallChange, largeChange, value } = this.state;
+    let steps;
+    if (e.shiftKey) {
+      steps = Math.trunc(notches * largeChange);
+      this.wheelSteps = 0;
+    } else {
+      if (this.wheelSteps * notches < 0) this.wheelSteps = 0;
+      this.wheelSteps += notches * kWheelLines * smallChange;
+      steps = Math.trunc(this.wheelSteps);
+      this.wheelSteps -= steps;
+    }
+    steps = Math.max(-largeChange, Math.min(largeChange, steps));
+    if (steps !== 0) this.page.call(() => this.calculator.setValue(this.name, value + steps));
+  }
+}
