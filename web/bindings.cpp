@@ -25,6 +25,9 @@
 
 using emscripten::val;
 
+// JavaScript, as the messages are made: not C++ for the formatter.
+// clang-format off
+
 // The page's listener, kept on the module for the messages below.
 EM_JS(void, steer_listen, (emscripten::EM_VAL listener), {
     Module.steerListener = Emval.toValue(listener);
@@ -74,6 +77,8 @@ EM_JS(void, steer_trace_to, (emscripten::EM_VAL listener), {
     Module.steerTracer = Emval.toValue(listener);
 });
 
+// clang-format on
+
 namespace steer::web {
 
 namespace {
@@ -93,7 +98,7 @@ public:
     void beep() override;
     void setFocus(Control& control) override;
     void selectAll(TextBox& box) override;
-    void hide() override {}
+    void hide() override { }
     NumberSymbols numberSymbols() const override;
     void showTire() override;
 
@@ -174,8 +179,14 @@ public:
 
     void closeTire() { tire_.reset(); }
 
-    void request(const char* kind, const char* window) { steer_post_request(kind, "window", window); }
-    void request(const char* kind, const Control& control) { steer_post_request(kind, "control", control.name()); }
+    void request(const char* kind, const char* window)
+    {
+        steer_post_request(kind, "window", window);
+    }
+    void request(const char* kind, const Control& control)
+    {
+        steer_post_request(kind, "control", control.name());
+    }
 
 private:
     void watch(Form& form)
@@ -200,7 +211,8 @@ private:
         else if (const auto* line = dynamic_cast<const Line*>(&c))
             steer_post_line(name, line->X1(), line->Y1(), line->X2(), line->Y2());
         else if (const auto* circle = dynamic_cast<const CircleShape*>(&c))
-            steer_post_circle(name, circle->Left(), circle->Top(), circle->Width(), circle->Height());
+            steer_post_circle(name, circle->Left(), circle->Top(), circle->Width(),
+                              circle->Height());
         // Labels show nothing that changes.
     }
 
@@ -276,8 +288,7 @@ NumberSymbols TirePageFace::numberSymbols() const
 // The one page, made by start.
 std::unique_ptr<Page> thePage;
 
-template <class C>
-C* find(const std::string& name)
+template <class C> C* find(const std::string& name)
 {
     return thePage ? dynamic_cast<C*>(thePage->control(name)) : nullptr;
 }
