@@ -99,9 +99,16 @@ export class ButtonFace {
       e.stopPropagation();
       this.page.call(() => this.page.calculator.click(this.name));
     });
-    // Neither window has a default button: Enter does not press one.
+    // Neither window has a default button: Enter does not press one. The arrow keys move the
+    // focus on a command button as on the desktop's: down or right to the next control of
+    // its window, up or left to the one before, in Tab order and wrapping round.
     element.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') e.preventDefault();
+      const backwards = { ArrowUp: true, ArrowLeft: true, ArrowDown: false, ArrowRight: false }[e.key];
+      if (backwards === undefined || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      e.preventDefault();
+      const next = this.page.calculator.tabTarget(this.page.windowOf(element), this.name, backwards);
+      if (next) this.page.focusControl(next);
     });
   }
 
