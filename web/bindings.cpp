@@ -6,6 +6,9 @@
 // control, and whatever the handlers ask of the page (a Tab, a beep, the focus, the tyre-size
 // window shown or hidden), goes out as one message each through one listener. The page knows
 // nothing else of the calculator. steerwise.d.ts declares this boundary for the page.
+//
+// A refresh sends dozens of messages, nested ones more: each is made in JavaScript from plain
+// arguments, in one call out of the WebAssembly, rather than property by property.
 
 #include "geoform.h"
 #include "handlertrace.h"
@@ -13,24 +16,74 @@
 #include "words.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 using emscripten::val;
+
+// JavaScript, as the messages are made: not C++ for the formatter.
+// clang-format off
+
+// The page's listener, kept on the module for the messages below.
+EM_JS(void, steer_listen, (emscripten::EM_VAL listener), {
+    Module.steerListener = Emval.toValue(listener);
+});
+
+EM_JS(void, steer_post_textbox, (const char* control, const char16_t* text, int locked), {
+    Module.steerListener({kind: 'textbox', control: UTF8ToString(control), text: UTF16ToString(text), locked: locked !== 0});
+});
+
+EM_JS(void, steer_post_scrollbar, (const char* control, int value, int min, int max, int smallChange, int largeChange, int enabled), {
+    Module.steerListener({kind: 'scrollbar', control: UTF8ToString(control), value: value, min: min, max: max,
+                          smallChange: smallChange, largeChange: largeChange, enabled: enabled !== 0});
+});
+
+EM_JS(void, steer_post_option, (const char* control, int selected, int enabled), {
+    Module.steerListener({kind: 'option', control: UTF8ToString(control), selected: selected !== 0, enabled: enabled !== 0});
+});
+
+EM_JS(void, steer_post_button, (const char* control, int enabled), {
+    Module.steerListener({kind: 'button', control: UTF8ToString(control), enabled: enabled !== 0});
+});
+
+EM_JS(void, steer_post_line, (const char* control, double x1, double y1, double x2, double y2), {
+    Module.steerListener({kind: 'line', control: UTF8ToString(control), x1: x1, y1: y1, x2: x2, y2: y2});
+});
+
+EM_JS(void, steer_post_circle, (const char* control, double left, double top, double width, double height), {
+    Module.steerListener({kind: 'circle', control: UTF8ToString(control), left: left, top: top, width: width, height: height});
+});
+
+// A request with no detail, or with one: the window or the control it is for.
+EM_JS(void, steer_post_request, (const char* kind, const char* key, const char* value), {
+    const message = {kind: UTF8ToString(kind)};
+    if (key) message[UTF8ToString(key)] = UTF8ToString(value);
+    Module.steerListener(message);
+});
+
+EM_JS(void, steer_post_description, (const char16_t* text), {
+    Module.steerListener({kind: 'description', window: 'fmGeo', text: UTF16ToString(text)});
+});
+
+EM_JS(void, steer_post_trace, (const char* what, int depth, const char* handler), {
+    Module.steerTracer({kind: 'trace', what: UTF8ToString(what), depth: depth, handler: UTF8ToString(handler)});
+});
+
+EM_JS(void, steer_trace_to, (emscripten::EM_VAL listener), {
+    Module.steerTracer = Emval.toValue(listener);
+});
+
+// clang-format on
 
 namespace steer::web {
 
 namespace {
 
 using namespace steer::forms;
-
-val text(const std::u16string& s)
-{
-    return val(s);
-}
 
 class Page;
 
@@ -45,7 +98,7 @@ public:
     void beep() override;
     void setFocus(Control& control) override;
     void selectAll(TextBox& box) override;
-    void hide() override {}
+    void hide() override { }
     NumberSymbols numberSymbols() const override;
     void showTire() override;
 
@@ -77,6 +130,7 @@ public:
         : symbols_(std::move(symbols))
         , listener_(std::move(listener))
     {
+        steer_listen(listener_.as_handle());
         geo_.attach(geoFace_);
         watch(geo_);
         geo_.displayChanged = [this] { describe(); };
@@ -120,32 +174,18 @@ public:
             for (Control* c : tire_->controls())
                 send(*c);
         }
-        post(message("showTire"));
+        steer_post_request("showTire", nullptr, nullptr);
     }
 
     void closeTire() { tire_.reset(); }
 
     void request(const char* kind, const char* window)
     {
-        val m = message(kind);
-        m.set("window", window);
-        post(m);
+        steer_post_request(kind, "window", window);
     }
-
     void request(const char* kind, const Control& control)
     {
-        val m = message(kind);
-        m.set("control", control.name());
-        post(m);
-    }
-
-    void post(const val& m) { listener_(m); }
-
-    static val message(const char* kind)
-    {
-        val m = val::object();
-        m.set("kind", kind);
-        return m;
+        steer_post_request(kind, "control", control.name());
     }
 
 private:
@@ -158,43 +198,22 @@ private:
     // A control's whole state, as the page shows it.
     void send(const Control& c)
     {
-        val m = val::undefined();
-        if (const auto* box = dynamic_cast<const TextBox*>(&c)) {
-            m = message("textbox");
-            m.set("text", text(box->Text()));
-            m.set("locked", box->Locked());
-        } else if (const auto* bar = dynamic_cast<const ScrollBar*>(&c)) {
-            m = message("scrollbar");
-            m.set("value", bar->Value());
-            m.set("min", bar->Min());
-            m.set("max", bar->Max());
-            m.set("smallChange", bar->SmallChange());
-            m.set("largeChange", bar->LargeChange());
-            m.set("enabled", bar->Enabled());
-        } else if (const auto* option = dynamic_cast<const OptionButton*>(&c)) {
-            m = message("option");
-            m.set("selected", option->Value());
-            m.set("enabled", option->Enabled());
-        } else if (const auto* button = dynamic_cast<const CommandButton*>(&c)) {
-            m = message("button");
-            m.set("enabled", button->Enabled());
-        } else if (const auto* line = dynamic_cast<const Line*>(&c)) {
-            m = message("line");
-            m.set("x1", line->X1());
-            m.set("y1", line->Y1());
-            m.set("x2", line->X2());
-            m.set("y2", line->Y2());
-        } else if (const auto* circle = dynamic_cast<const CircleShape*>(&c)) {
-            m = message("circle");
-            m.set("left", circle->Left());
-            m.set("top", circle->Top());
-            m.set("width", circle->Width());
-            m.set("height", circle->Height());
-        } else {
-            return; // labels show nothing that changes
-        }
-        m.set("control", c.name());
-        post(m);
+        const char* name = c.name();
+        if (const auto* box = dynamic_cast<const TextBox*>(&c))
+            steer_post_textbox(name, box->Text().c_str(), box->Locked());
+        else if (const auto* bar = dynamic_cast<const ScrollBar*>(&c))
+            steer_post_scrollbar(name, bar->Value(), bar->Min(), bar->Max(), bar->SmallChange(),
+                                 bar->LargeChange(), bar->Enabled());
+        else if (const auto* option = dynamic_cast<const OptionButton*>(&c))
+            steer_post_option(name, option->Value(), option->Enabled());
+        else if (const auto* button = dynamic_cast<const CommandButton*>(&c))
+            steer_post_button(name, button->Enabled());
+        else if (const auto* line = dynamic_cast<const Line*>(&c))
+            steer_post_line(name, line->X1(), line->Y1(), line->X2(), line->Y2());
+        else if (const auto* circle = dynamic_cast<const CircleShape*>(&c))
+            steer_post_circle(name, circle->Left(), circle->Top(), circle->Width(),
+                              circle->Height());
+        // Labels show nothing that changes.
     }
 
     // The main window's description, told again only when it says something new.
@@ -204,10 +223,7 @@ private:
         if (now == description_)
             return;
         description_ = std::move(now);
-        val m = message("description");
-        m.set("window", "fmGeo");
-        m.set("text", text(description_));
-        post(m);
+        steer_post_description(description_.c_str());
     }
 
     NumberSymbols symbols_;
@@ -262,7 +278,7 @@ void TirePageFace::selectAll(TextBox& box)
 }
 void TirePageFace::hide()
 {
-    page_.post(Page::message("hideTire"));
+    steer_post_request("hideTire", nullptr, nullptr);
 }
 NumberSymbols TirePageFace::numberSymbols() const
 {
@@ -272,8 +288,7 @@ NumberSymbols TirePageFace::numberSymbols() const
 // The one page, made by start.
 std::unique_ptr<Page> thePage;
 
-template <class C>
-C* find(const std::string& name)
+template <class C> C* find(const std::string& name)
 {
     return thePage ? dynamic_cast<C*>(thePage->control(name)) : nullptr;
 }
@@ -300,34 +315,6 @@ void start(val symbols, val listener)
     s.zero = firstCodePoint(symbols["zero"].as<std::u16string>());
     thePage = std::make_unique<Page>(std::move(s), std::move(listener));
     thePage->start();
-}
-
-val wordsOf(const std::vector<ControlWords>& all, val out)
-{
-    for (const ControlWords& w : all) {
-        val o = val::object();
-        o.set("control", w.control);
-        o.set("name", w.name);
-        o.set("description", w.description);
-        o.set("tooltip", w.tooltip);
-        o.set("labelFor", w.labelFor);
-        out.call<void>("push", o);
-    }
-    return out;
-}
-
-val words()
-{
-    val out = val::array();
-    if (!thePage)
-        return out;
-    wordsOf(mainWindowWords(thePage->geo()), out);
-    return wordsOf(tireWindowWords(), out);
-}
-
-std::string tireDescription()
-{
-    return tireWindowDescription();
 }
 
 void edited(const std::string& name, const std::u16string& text)
@@ -425,22 +412,18 @@ void closeTire()
 }
 
 // The handlers as they run, for tests that follow the nesting: each begins and ends as a
-// message of its own, to the listener start is given.
-val traceListener = val::undefined();
-
+// message of its own, to the listener given.
 void traceHandler(const char* what, int depth, const char* handler)
 {
-    val m = Page::message("trace");
-    m.set("what", what);
-    m.set("depth", depth);
-    m.set("handler", handler);
-    traceListener(m);
+    steer_post_trace(what, depth, handler);
 }
 
 void traceHandlers(val listener)
 {
-    traceListener = std::move(listener);
-    setTraceSink(traceListener.isUndefined() || traceListener.isNull() ? nullptr : &traceHandler);
+    const bool on = !(listener.isUndefined() || listener.isNull());
+    if (on)
+        steer_trace_to(listener.as_handle());
+    setTraceSink(on ? &traceHandler : nullptr);
 }
 
 } // namespace
@@ -449,8 +432,6 @@ EMSCRIPTEN_BINDINGS(steerwise)
 {
     using namespace emscripten;
     function("start", &start);
-    function("words", &words);
-    function("tireDescription", &tireDescription);
     function("edited", &edited);
     function("keyPress", &keyPress);
     function("lostFocus", &lostFocus);

@@ -60,7 +60,6 @@ export class Page {
 
   start(symbols) {
     this.call(() => this.calculator.start(symbols, (message) => this.receive(message)));
-    this.describe();
   }
 
   // The window shows with the focus in the first control of its tab order.
@@ -132,28 +131,6 @@ export class Page {
       default:
         break;
     }
-  }
-
-  // ---- Words for screen readers and the pointer ------------------------------------------
-
-  describe() {
-    for (const words of this.calculator.words()) {
-      const el = this.document.getElementById(words.control);
-      if (!el) continue;
-      if (words.tooltip) el.title = words.tooltip;
-      if (words.description) {
-        const note = this.document.createElement('span');
-        note.id = `${words.control}-description`;
-        note.className = 'spoken-only';
-        note.textContent = words.description;
-        el.after(note);
-        el.setAttribute('aria-describedby', note.id);
-      }
-      // A unit label names its box by being its label; the box's own name says the rest.
-      if (words.labelFor) el.htmlFor = words.labelFor;
-      else if (words.name) el.setAttribute('aria-label', words.name);
-    }
-    this.document.getElementById('fmTire-description').textContent = this.calculator.tireDescription();
   }
 
   // ---- Focus -----------------------------------------------------------------------------

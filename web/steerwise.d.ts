@@ -53,26 +53,12 @@ export type Request =
 
 export type Message = Shown | Request;
 
-/** What a screen reader and the pointer are told of a control. */
-export interface ControlWords {
-  control: string;
-  name: string;
-  description: string;
-  tooltip: string;
-  /** For a unit label, the box it names; else empty. */
-  labelFor: string;
-}
-
 export interface Calculator {
   /**
    * Creates the main window and raises its load event. Every control's state and the window's
    * description are sent to the listener before this returns.
    */
   start(symbols: NumberSymbols, listener: (message: Message) => void): void;
-
-  /** The words for every control of both windows, and the tyre-size window's description. */
-  words(): ControlWords[];
-  tireDescription(): string;
 
   // Text boxes.
   /** The user has changed the box's text; the page shows it already. */
