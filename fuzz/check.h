@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // What the fuzzers hold the readers to, in terms of their own: a failed check prints what
 // failed and aborts, so that libFuzzer keeps the input as a crash file.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The fuzzers' bytes as a locale of the table and a text. The first byte picks the
 // locale; the rest is read as UTF-8 stretched to reach every UTF-16 text: a three-byte
 // sequence may encode a lone surrogate, and a byte that starts no sequence stands for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Every distinct set of number symbols Qt's locales hold, one locale for each: the
 // fuzzers read and write numbers in all of them, and tst_numbers checks that the table
 // still matches Qt's data.

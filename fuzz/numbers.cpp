@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The number reader on any text, in every locale of the table: never a crash, never a
 // value that is not finite, never a group separator taken; plain ASCII in a locale with
 // a decimal point reads as the C library reads it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // Any finite value, written by formatFixed (0, 1 and 2 decimals) and by numberToText in
 // every locale of the table, reads back as the value it shows: the C library's reading
 // of the same digits. What is shown lies within half a unit of its last digit.

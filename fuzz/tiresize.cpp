@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The tyre-size reader on any text, in every locale of the table: never a crash, every
 // figure of a size taken finite, and work in step with the text's length.
 #include "check.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
 // The number and tyre-size text in plain C++ (text/), with the locales' symbols handed in
 // as any face hands them: what each reader takes and refuses, what each writer writes,
 // that everything written reads back in every locale of the fuzzers' table, and that
