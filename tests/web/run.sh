@@ -18,6 +18,11 @@ if [ ! -x "$root/scripts/build-web.sh" ]; then
 fi
 "$root/scripts/build-web.sh"
 
+# The page shows the one version and names its offline cache after it.
+version=$(sed -n 's/^project(Steerwise VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+"$root/tests/check_version.sh" "$version" text="$root/build-web/site/index.html" \
+    text="$root/build-web/site/sw.js"
+
 # The modules the lock file names, installed again only when it has changed.
 cd "$here"
 if ! cmp -s package-lock.json node_modules/.steer-installed-lock 2>/dev/null; then
