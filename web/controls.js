@@ -117,17 +117,19 @@ export class ButtonFace {
   }
 }
 
+// A coordinate is written only when it moves: each write has the drawing laid out again.
+function setIfNew(element, name, value) {
+  const text = String(value);
+  if (element.getAttribute(name) !== text) element.setAttribute(name, text);
+}
+
 export class LineFace {
   constructor(element) {
     this.element = element;
   }
 
-  show({ x1, y1, x2, y2 }) {
-    const el = this.element;
-    el.setAttribute('x1', x1);
-    el.setAttribute('y1', y1);
-    el.setAttribute('x2', x2);
-    el.setAttribute('y2', y2);
+  show(line) {
+    for (const name of ['x1', 'y1', 'x2', 'y2']) setIfNew(this.element, name, line[name]);
   }
 }
 
@@ -149,9 +151,9 @@ export class CircleFace {
     const down = (height * kTwipsPerUnitY) / kTwipsPerPixel;
     const radius = Math.max(0, Math.min(across, down) / 2 - this.outline / 2);
     const el = this.element;
-    el.setAttribute('cx', left + width / 2);
-    el.setAttribute('cy', top + height / 2);
-    el.setAttribute('rx', (radius * kTwipsPerPixel) / kTwipsPerUnitX);
-    el.setAttribute('ry', (radius * kTwipsPerPixel) / kTwipsPerUnitY);
+    setIfNew(el, 'cx', left + width / 2);
+    setIfNew(el, 'cy', top + height / 2);
+    setIfNew(el, 'rx', (radius * kTwipsPerPixel) / kTwipsPerUnitX);
+    setIfNew(el, 'ry', (radius * kTwipsPerPixel) / kTwipsPerUnitY);
   }
 }

@@ -72,17 +72,22 @@ export class ScrollBarFace {
     return this.page.calculator;
   }
 
+  // Only what changed is written: a refresh sends every bar it moves, and a write of the same
+  // value would still have the page restyle the bar.
   show(state) {
-    const wasEnabled = this.state.enabled;
+    const was = this.state;
     this.state = state;
     const el = this.element;
-    el.setAttribute('aria-valuenow', String(state.value));
-    el.setAttribute('aria-valuemin', String(state.min));
-    el.setAttribute('aria-valuemax', String(state.max));
-    el.setAttribute('aria-disabled', state.enabled ? 'false' : 'true');
-    if (state.enabled) el.setAttribute('tabindex', '0');
-    else el.removeAttribute('tabindex');
-    if (wasEnabled && !state.enabled) this.stop();
+    const set = (name, value) => {
+      if (el.getAttribute(name) !== value) el.setAttribute(name, value);
+    };
+    set('aria-valuenow', String(state.value));
+    set('aria-valuemin', String(state.min));
+    set('aria-valuemax', String(state.max));
+    set('aria-disabled', state.enabled ? 'false' : 'true');
+    if (state.enabled) set('tabindex', '0');
+    else if (el.hasAttribute('tabindex')) el.removeAttribute('tabindex');
+    if (was.enabled && !state.enabled) this.stop();
     this.placeThumb();
   }
 
@@ -105,6 +110,8 @@ export class ScrollBarFace {
   placeThumb() {
     if (!this.trackLength) return; // not laid out yet: placed once it is
     const g = this.geometry();
+    if (this.placed?.thumb === g.thumb && this.placed?.left === g.left) return;
+    this.placed = g;
     this.thumb.style.width = `${g.thumb}px`;
     this.thumb.style.transform = `translateX(${g.left}px)`;
   }
