@@ -43,6 +43,11 @@ function describe(a) {
   return JSON.stringify(a);
 }
 
+// No difference, or the report of the ones there are (made, with its file, only then).
+function expectSame(diff, report) {
+  if (diff.length) expect(diff, report()).toEqual([]);
+}
+
 test.describe('random sessions against the desktop', () => {
   test.skip(({ isMobile }) => isMobile, 'the desktop window is compared at desktop width');
 
@@ -78,13 +83,13 @@ test.describe('random sessions against the desktop', () => {
             await openPage(page, './?trace');
             const started = await desktop.send({ do: 'state' });
             const start = differences(await readState(page), started.state);
-            expect(start, report(-1, { do: 'open' }, start)).toEqual([]);
+            expectSame(start, () => report(-1, { do: 'open' }, start));
             // Each action's handlers, as the desktop ran them.
             const sameHandlers = async (i, a, desktopTrace) => {
               const trace = await takeTrace(page);
               const diff = JSON.stringify(trace) === JSON.stringify(desktopTrace) ? []
                 : [`the page ran ${JSON.stringify(trace)}`, `the desktop ${JSON.stringify(desktopTrace)}`];
-              expect(diff, report(i, a, diff)).toEqual([]);
+              expectSame(diff, () => report(i, a, diff));
             };
             await sameHandlers(-1, { do: 'open' }, started.trace);
             for (let i = 0; i < actions.length; ++i) {
@@ -101,20 +106,20 @@ test.describe('random sessions against the desktop', () => {
                   afterEachStep: async () => {
                     await settle(page);
                     const diff = differences(await readState(page), answer.steps[step].state);
-                    expect(diff, report(i, a, diff, step)).toEqual([]);
+                    expectSame(diff, () => report(i, a, diff, step));
                     ++step;
                   },
                 });
                 await settle(page);
                 const diff = differences(await readState(page), answer.state);
-                expect(diff, report(i, a, diff)).toEqual([]);
+                expectSame(diff, () => report(i, a, diff));
                 await sameHandlers(i, a, answer.trace);
               } else {
                 await play(page, a);
                 await settle(page);
                 const answer = await desktop.send(a);
                 const diff = differences(await readState(page), answer.state);
-                expect(diff, report(i, a, diff)).toEqual([]);
+                expectSame(diff, () => report(i, a, diff));
                 await sameHandlers(i, a, answer.trace);
               }
             }
