@@ -4,10 +4,16 @@
 # cmake -DEMXX=<em++> -DSOURCE_DIR=<dir> -DFOLDERS=<dir;...> -DOUTPUT_DIR=<dir>
 #       -P EmscriptenCompile.cmake
 # Compiles every .cpp in FOLDERS to WebAssembly objects under OUTPUT_DIR, as the web page
-# will: C++20, no exceptions, the repository's top as the include root. Fails after
+# will: C++20, no exceptions, the repository's top and every plain folder as include roots. Fails after
 # trying them all, naming each that did not compile.
 set(failed "")
 set(count 0)
+# The plain folders include one another's headers (the windows' behaviour the model's), as
+# their targets do.
+set(includes -I${SOURCE_DIR})
+foreach(folder IN LISTS FOLDERS)
+  list(APPEND includes -I${folder})
+endforeach()
 foreach(folder IN LISTS FOLDERS)
   file(GLOB sources ${folder}/*.cpp)
   file(RELATIVE_PATH relative ${SOURCE_DIR} ${folder})
@@ -15,7 +21,7 @@ foreach(folder IN LISTS FOLDERS)
   foreach(source IN LISTS sources)
     get_filename_component(stem ${source} NAME_WE)
     execute_process(
-      COMMAND ${EMXX} -std=c++20 -fno-exceptions -O2 -Wall -Wextra -I${SOURCE_DIR} -I${folder}
+      COMMAND ${EMXX} -std=c++20 -fno-exceptions -O2 -Wall -Wextra ${includes}
               -c ${source} -o ${OUTPUT_DIR}/${relative}/${stem}.o
       RESULT_VARIABLE result)
     math(EXPR count "${count} + 1")
