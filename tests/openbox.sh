@@ -4,8 +4,10 @@
 
 # Runs a program on Qt's X11 platform under the openbox window manager, on the X server of
 # DISPLAY (run it under xvfb-run). openbox is stopped however the program ends. Fails if
-# openbox does not take over the screen, or if it ends before the program does.
-#   xvfb-run -a openbox.sh PROGRAM [ARGS...]
+# openbox does not take over the screen, or if it ends before the program does. The server
+# must not reset when its last client goes (-noreset): the polls for openbox below are
+# passing clients, and a server resetting after one refuses openbox while it connects.
+#   xvfb-run -a -s "-noreset" openbox.sh PROGRAM [ARGS...]
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || fail "no X server on DISPLAY: run under xvfb-run"

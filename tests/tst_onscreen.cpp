@@ -5,7 +5,7 @@
 // drawn afresh: a change must reach the screen. A window that misses a repaint keeps the old
 // wheel and axis there, while the diagram elements' coordinates and any fresh rendering
 // (grab()) are right. Under Xvfb with the openbox window manager, started by openbox.sh.
-//   xvfb-run -a openbox.sh tst_onscreen
+//   xvfb-run -a -s "-noreset" openbox.sh tst_onscreen
 #include "desktop.h"
 #include "fmgeo.h"
 #include "scrollbarparts.h"
@@ -149,8 +149,8 @@ private:
     {
         return w_->findChild<T*>(QLatin1String(name));
     }
-    // Types into a box and presses Enter; whether the box was left.
-    bool type(const char* box, const QString& text);
+    // Types into a box and presses Enter; what went wrong, if anything.
+    QString type(const char* box, const QString& text);
 
     std::unique_ptr<fmGeo> w_;
 };
@@ -178,15 +178,28 @@ void TestOnScreen::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool TestOnScreen::type(const char* name, const QString& text)
+QString TestOnScreen::type(const char* name, const QString& text)
 {
     auto* box = find<QLineEdit>(name);
-    QTest::mouseClick(box, Qt::LeftButton);
+    // A click gives the box the keyboard while its window has it; the window manager may
+    // move the activation for a moment, as windows come and go.
+    const bool focused = QTest::qWaitFor(
+        [this, box] {
+            if (!w_->isActiveWindow())
+                return false;
+            QTest::mouseClick(box, Qt::LeftButton);
+            return box->hasFocus();
+        },
+        kShownMilliseconds);
+    if (!focused)
+        return QStringLiteral("%1 did not take the focus").arg(QLatin1String(name));
     box->selectAll();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
     // Enter takes the text in by moving the focus on, once the event loop runs.
-    return QTest::qWaitFor([box] { return !box->hasFocus(); }, kRepaintMilliseconds);
+    if (!QTest::qWaitFor([box] { return !box->hasFocus(); }, kRepaintMilliseconds))
+        return QStringLiteral("Enter did not leave %1").arg(QLatin1String(name));
+    return {};
 }
 
 void TestOnScreen::changeReachesTheScreen_data()
@@ -215,7 +228,11 @@ void TestOnScreen::changeReachesTheScreen()
         QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddPage));
         break;
     }
-    case Change::TrailTyped: QVERIFY(type("txmmTrail", QLocale().toString(96.4, 'f', 1))); break;
+    case Change::TrailTyped: {
+        const QString failed = type("txmmTrail", QLocale().toString(96.4, 'f', 1));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        break;
+    }
     case Change::RakeByKeys: {
         auto* bar = find<QScrollBar>("scRake");
         bar->setFocus(Qt::TabFocusReason);
@@ -223,10 +240,12 @@ void TestOnScreen::changeReachesTheScreen()
             QTest::keyClick(bar, Qt::Key_Right);
         break;
     }
-    case Change::OffsetWithTrailUnknown:
+    case Change::OffsetWithTrailUnknown: {
         QTest::mouseClick(find<QAbstractButton>("opTrail"), Qt::LeftButton);
-        QVERIFY(type("txmmOffset", QStringLiteral("20")));
+        const QString failed = type("txmmOffset", QStringLiteral("20"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         break;
+    }
     case Change::TyreEstimate: {
         QTest::mouseClick(find<QPushButton>("comTire"), Qt::LeftButton);
         auto* tire = find<QWidget>("fmTire");

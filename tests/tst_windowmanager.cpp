@@ -6,7 +6,7 @@
 // its transient, and a click on the tyre-size button bringing the tyre window back to the
 // front with the keyboard once the main window has been clicked over it. Clicks are real
 // pointer clicks on the X server (xdotool), read as the window manager reads them.
-//   xvfb-run -a openbox.sh tst_windowmanager
+//   xvfb-run -a -s "-noreset" openbox.sh tst_windowmanager
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
@@ -83,28 +83,38 @@ QList<quint32> motifHints(WId window)
 constexpr quint32 kMinimizeButton = 1u << 5;
 constexpr quint32 kMaximizeButton = 1u << 6;
 
-// Whether the window manager has taken the window on and shows it where Qt puts it: listed
-// among its clients, mapped, and its top left corner on the X server where Qt maps the
-// window's. Only then does a real click land where Qt expects it.
-bool managedInPlace(QWidget* window)
+// What keeps the window from being shown by the window manager where Qt puts it, or nothing:
+// listed among its clients, mapped, and its top left corner on the X server where Qt maps
+// the window's. Only then does a real click land where Qt expects it.
+QString notInPlace(QWidget* window)
 {
     if (!windowIds(QStringLiteral("_NET_CLIENT_LIST")).contains(window->winId()))
-        return false;
+        return QStringLiteral("not among the window manager's clients");
     const QString info =
         run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    if (!info.contains(QLatin1String("Map State: IsViewable")))
+        return QStringLiteral("not mapped");
     static const QRegularExpression corner(
         QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
     const QRegularExpressionMatch m = corner.match(info);
-    return info.contains(QLatin1String("Map State: IsViewable")) && m.hasMatch()
-           && QPoint(m.captured(1).toInt(), m.captured(2).toInt())
-                  == window->mapToGlobal(QPoint(0, 0));
+    const QPoint onServer = m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt())
+                                         : QPoint(-1, -1);
+    const QPoint forQt = window->mapToGlobal(QPoint(0, 0));
+    if (onServer != forQt)
+        return QStringLiteral("at %1,%2 on the X server, at %3,%4 for Qt")
+            .arg(onServer.x()).arg(onServer.y()).arg(forQt.x()).arg(forQt.y());
+    return {};
 }
 
-// Waits, within the bound, until the window manager has the window in place.
-bool becomesManaged(QWidget* window)
+// Waits, within the bound, until the window manager has the window in place; what is still
+// off at the end, or nothing.
+QString placedByTheWindowManager(QWidget* window)
 {
-    return window
-           && QTest::qWaitFor([window] { return managedInPlace(window); }, kWaitMilliseconds);
+    if (!window)
+        return QStringLiteral("no window");
+    QString off;
+    (void)QTest::qWaitFor([&] { return (off = notInPlace(window)).isEmpty(); }, kWaitMilliseconds);
+    return off;
 }
 
 // Waits, within the bound, until the window is the application's active window.
@@ -179,7 +189,8 @@ void TestWindowManager::init()
     w_ = std::make_unique<fmGeo>();
     w_->show();
     // The tests click the window with the real pointer: it must be where Qt thinks it is.
-    QVERIFY2(becomesManaged(w_.get()), "the window manager did not show the main window");
+    const QString off = placedByTheWindowManager(w_.get());
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("the main window: ") + off));
 }
 
 void TestWindowManager::cleanup()
@@ -194,7 +205,10 @@ fmTire* TestWindowManager::openTire()
         return nullptr;
     if (!QTest::qWaitFor([this] { return tire() && tire()->isVisible(); }, kWaitMilliseconds))
         return nullptr;
-    return becomesManaged(tire()) ? tire() : nullptr;
+    const QString off = placedByTheWindowManager(tire());
+    if (!off.isEmpty())
+        qWarning("the tyre window: %s", qPrintable(off));
+    return off.isEmpty() ? tire() : nullptr;
 }
 
 void TestWindowManager::titleBarButtons()
