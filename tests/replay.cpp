@@ -280,21 +280,6 @@ private:
         QTest::mouseClick(bar, Qt::LeftButton, {}, steer::centreOf(bar, part));
     }
 
-    static QStyleOptionSlider sliderOption(QScrollBar* bar)
-    {
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.subControls = QStyle::SC_All;
-        return opt;
-    }
-
     // Presses the thumb at its centre and moves it so that its left edge stands at each
     // fraction of its travel along the groove, then releases it. Answers, for each move, how
     // far the pointer is from where it pressed, the value the thumb's place stands for (as
@@ -302,7 +287,7 @@ private:
     QJsonArray drag(const QJsonObject& a)
     {
         auto* bar = find<QScrollBar>(a.value("bar").toString());
-        const QStyleOptionSlider opt = sliderOption(bar);
+        const QStyleOptionSlider opt = steer::sliderOption(bar);
         QStyle* style = bar->style();
         const QRect groove =
             style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);

@@ -11,7 +11,8 @@
 
 namespace steer {
 
-inline QPoint centreOf(QScrollBar* bar, QStyle::SubControl part)
+// The style's description of the bar as it stands now.
+inline QStyleOptionSlider sliderOption(QScrollBar* bar)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -23,6 +24,12 @@ inline QPoint centreOf(QScrollBar* bar, QStyle::SubControl part)
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.subControls = QStyle::SC_All;
+    return opt;
+}
+
+inline QPoint centreOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider opt = sliderOption(bar);
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
 }
 

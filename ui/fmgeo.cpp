@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "trace.h"
 #include "twips.h"
+#include "windowface.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,27 +29,14 @@ const QColor kBlue(0, 0, 255);
 
 } // namespace
 
-// What the form asks of the desktop.
-class fmGeo::Face : public forms::GeoFace {
+// What the main window's form asks of the desktop beyond any window's services.
+class fmGeo::Face : public WindowFace<forms::GeoFace> {
 public:
     explicit Face(fmGeo& window)
-        : window_(window)
+        : WindowFace(window, window.form_)
+        , window_(window)
     {
     }
-    void sendTab() override { steer::sendTab(&window_, window_.form_); }
-    void beep() override { QApplication::beep(); }
-    void setFocus(forms::Control& control) override
-    {
-        if (QWidget* w = widgetOf(&window_, &control))
-            w->setFocus(Qt::OtherFocusReason);
-    }
-    void selectAll(forms::TextBox& box) override
-    {
-        if (auto* w = qobject_cast<QLineEdit*>(widgetOf(&window_, &box)))
-            w->selectAll();
-    }
-    void hide() override { window_.hide(); }
-    NumberSymbols numberSymbols() const override { return steer::numberSymbols(); }
     void showTire() override { window_.showTire(); }
 
 private:

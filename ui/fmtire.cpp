@@ -9,6 +9,7 @@
 #include "fmgeo.h"
 #include "numbers.h"
 #include "twips.h"
+#include "windowface.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -43,29 +44,12 @@ void keepWholeTextInView(TextBox* box, const QFont& font)
 } // namespace
 
 // What the form asks of the desktop.
-class fmTire::Face : public forms::Face {
+class fmTire::Face : public WindowFace<forms::Face> {
 public:
     explicit Face(fmTire& window)
-        : window_(window)
+        : WindowFace(window, window.form_)
     {
     }
-    void sendTab() override { steer::sendTab(&window_, window_.form_); }
-    void beep() override { QApplication::beep(); }
-    void setFocus(forms::Control& control) override
-    {
-        if (QWidget* w = widgetOf(&window_, &control))
-            w->setFocus(Qt::OtherFocusReason);
-    }
-    void selectAll(forms::TextBox& box) override
-    {
-        if (auto* w = qobject_cast<QLineEdit*>(widgetOf(&window_, &box)))
-            w->selectAll();
-    }
-    void hide() override { window_.hide(); }
-    NumberSymbols numberSymbols() const override { return steer::numberSymbols(); }
-
-private:
-    fmTire& window_;
 };
 
 // A dialog of the main window's, so that window managers keep it above its owner: on X11,
