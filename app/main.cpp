@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(STEER_ICON)));
     steer::useCalculatorStyle();
 
-    steer::fmGeo window;
+    steer::QtGeoWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -27,8 +27,7 @@ void BM_reference_tan_sin(benchmark::State& state)
 }
 BENCHMARK(BM_reference_tan_sin);
 
-template <double (*Solve)(const Geometry&)>
-void BM_solver(benchmark::State& state)
+template <double (*Solve)(const Geometry&)> void BM_solver(benchmark::State& state)
 {
     Geometry g = kStart;
     for (auto _ : state) {

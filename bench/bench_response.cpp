@@ -54,7 +54,8 @@ Summary summarise(const std::vector<double>& us)
     };
     const size_t k = std::min<size_t>(1000, us.size() / 2);
     const std::vector<double> first(us.begin(), us.begin() + k), last(us.end() - k, us.end());
-    return {percentile(us, 0.5), percentile(us, 0.99), percentile(last, 0.5) / percentile(first, 0.5)};
+    return {percentile(us, 0.5), percentile(us, 0.99),
+            percentile(last, 0.5) / percentile(first, 0.5)};
 }
 
 std::vector<double> timeSteps(int steps, const std::function<void(int)>& step)
@@ -80,7 +81,8 @@ void fail(const char* what)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     steer::useCalculatorStyle();
     const int steps = argc > 1 ? std::max(2000, std::atoi(argv[1])) : 10000;
@@ -96,7 +98,7 @@ int main(int argc, char* argv[])
     });
     bare.hide();
 
-    steer::fmGeo w;
+    steer::QtGeoWindow w;
     w.show();
     if (!QTest::qWaitForWindowActive(&w))
         fail("the main window did not become active");
@@ -136,13 +138,17 @@ int main(int argc, char* argv[])
     const long rssAfterDrag = steer::bench::residentKb();
 
     const Summary f = summarise(flat), t = summarise(typed), d = summarise(dragged);
-    std::printf("response, %d steps each, platform %s\n", steps, qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("  flat refresh of the bare window: median %.1f us, p99 %.1f us\n", f.median, f.p99);
-    std::printf("  typed trail, nested refreshes:   median %.1f us, p99 %.1f us, ratio %.2f, growth %.2f\n",
-                t.median, t.p99, t.median / f.median, t.growth);
-    std::printf("  thumb drag step:                 median %.1f us, p99 %.1f us, ratio %.2f, growth %.2f"
-                " (%d of the steps moved the value)\n",
-                d.median, d.p99, d.median / f.median, d.growth, changes);
+    std::printf("response, %d steps each, platform %s\n", steps,
+                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("  flat refresh of the bare window: median %.1f us, p99 %.1f us\n", f.median,
+                f.p99);
+    std::printf(
+        "  typed trail, nested refreshes:   median %.1f us, p99 %.1f us, ratio %.2f, growth %.2f\n",
+        t.median, t.p99, t.median / f.median, t.growth);
+    std::printf(
+        "  thumb drag step:                 median %.1f us, p99 %.1f us, ratio %.2f, growth %.2f"
+        " (%d of the steps moved the value)\n",
+        d.median, d.p99, d.median / f.median, d.growth, changes);
     std::printf("  p99 against one frame at 120 Hz (8333 us): typed %.3f, drag %.3f\n",
                 t.p99 / 8333.3, d.p99 / 8333.3);
     std::printf("  resident memory: %ld kB before typing, %ld kB after, %ld kB after the drag\n",

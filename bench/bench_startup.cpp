@@ -65,7 +65,7 @@ int child(int argc, char* argv[], const std::string& which)
     FirstFrame watcher;
     std::unique_ptr<QWidget> window;
     if (which == "fmGeo")
-        window = std::make_unique<steer::fmGeo>();
+        window = std::make_unique<steer::QtGeoWindow>();
     else
         window = std::make_unique<steer::bench::BareWindow>();
     window->installEventFilter(&watcher);
@@ -95,22 +95,23 @@ Sample runOnce(const char* self, const char* which)
     close(out[1]);
     char line[128] = {};
     ssize_t got = 0, n;
-    while (got < ssize_t(sizeof line) - 1 && (n = read(out[0], line + got, sizeof line - 1 - got)) > 0)
+    while (got < ssize_t(sizeof line) - 1
+           && (n = read(out[0], line + got, sizeof line - 1 - got)) > 0)
         got += n;
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     long long painted = 0;
     long kb = 0;
-    if (std::sscanf(line, "%lld %ld", &painted, &kb) != 2 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (std::sscanf(line, "%lld %ld", &painted, &kb) != 2 || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "the %s run failed\n", which);
         std::exit(1);
     }
     return {double(painted - start) / 1e6, kb};
 }
 
-template <typename T>
-T median(std::vector<T> v)
+template <typename T> T median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
@@ -125,7 +126,8 @@ int main(int argc, char* argv[])
         return child(argc, argv, argv[2]);
 
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen",
+           1);
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return 1;
@@ -147,9 +149,11 @@ int main(int argc, char* argv[])
     const double tReal = median(realMs), tBare = median(bareMs);
     const double mReal = double(median(realKb)), mBare = double(median(bareKb));
     std::printf("start-up, %d runs each, platform %s\n", pairs, getenv("QT_QPA_PLATFORM"));
-    std::printf("  exec to first frame: fmGeo %.1f ms, bare window %.1f ms, ratio %.3f (goal <= 1.10)\n",
-                tReal, tBare, tReal / tBare);
-    std::printf("  peak RSS:            fmGeo %.0f kB, bare window %.0f kB, ratio %.3f (goal <= 1.10)\n",
-                mReal, mBare, mReal / mBare);
+    std::printf(
+        "  exec to first frame: fmGeo %.1f ms, bare window %.1f ms, ratio %.3f (goal <= 1.10)\n",
+        tReal, tBare, tReal / tBare);
+    std::printf(
+        "  peak RSS:            fmGeo %.0f kB, bare window %.0f kB, ratio %.3f (goal <= 1.10)\n",
+        mReal, mBare, mReal / mBare);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "reference.h"
 
 #include "geometry.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 #include "twips.h"
 
 #include <QFile>
@@ -30,7 +30,8 @@ BareWindow::BareWindow()
         boxes << b;
     }
     const int barTops[4] = {3480, 4440, 5400, 6360};
-    const Quantity quantities[4] = {Quantity::Diameter, Quantity::Rake, Quantity::Trail, Quantity::Offset};
+    const Quantity quantities[4] = {Quantity::Diameter, Quantity::Rake, Quantity::Trail,
+                                    Quantity::Offset};
     for (int i = 0; i < 4; ++i) {
         auto* s = new QScrollBar(Qt::Horizontal, this);
         const Range range = kDesignLimits.of(quantities[i]);

@@ -24,11 +24,11 @@ public:
     // refresh writes them, with nothing listening.
     void refresh(double diameter, double rake, double trail, double offset);
 
-    QList<QLineEdit*> boxes;     // 7
-    QList<QScrollBar*> bars;     // 4
+    QList<QLineEdit*> boxes;      // 7
+    QList<QScrollBar*> bars;      // 4
     QList<QRadioButton*> options; // 4
     QPushButton* button = nullptr;
-    QList<QLabel*> labels;       // 7
+    QList<QLabel*> labels; // 7
 };
 
 // Peak and current resident memory of this process, in kB, from /proc/self/status.

@@ -53,10 +53,11 @@ fmGeo::fmGeo()
 
     // Tab order: boxes from the top row down, scroll bars from the bottom row up, the
     // option group as one stop, the labels (never the focus), then the tyre-size button.
-    controls_ = {&txinDiameter, &txmmDiameter, &txRake, &txinTrail, &txmmTrail, &txinOffset,
-                 &txmmOffset, &scOffset, &scTrail, &scRake, &scDiameter, &opWheel, &opRake,
-                 &opTrail, &opOffset, &mm1, &in1, &in2, &mm2, &in3, &mm3, &deg, &comTire,
-                 &lnRake, &lnTrail, &lnTread, &lnOffset, &Line1, &clDiameter, &clAxle};
+    controls_ = {&txinDiameter, &txmmDiameter, &txRake,   &txinTrail, &txmmTrail,  &txinOffset,
+                 &txmmOffset,   &scOffset,     &scTrail,  &scRake,    &scDiameter, &opWheel,
+                 &opRake,       &opTrail,      &opOffset, &mm1,       &in1,        &in2,
+                 &mm2,          &in3,          &mm3,      &deg,       &comTire,    &lnRake,
+                 &lnTrail,      &lnTread,      &lnOffset, &Line1,     &clDiameter, &clAxle};
     connectHandlers();
 }
 

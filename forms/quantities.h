@@ -15,28 +15,28 @@ namespace steer {
 
 struct QuantityFacts {
     Quantity quantity;
-    const char* option;   // the option button that makes it the unknown
-    const char* bar;      // its scroll bar, whose range is its limits
-    const char* barUnit;  // what the bar counts in, as spoken
-    const char* noun;     // as it reads inside a sentence
-    const char* title;    // as it starts a name
-    const char* tooltip;  // what the quantity is
+    const char* option;  // the option button that makes it the unknown
+    const char* bar;     // its scroll bar, whose range is its limits
+    const char* barUnit; // what the bar counts in, as spoken
+    const char* noun;    // as it reads inside a sentence
+    const char* title;   // as it starts a name
+    const char* tooltip; // what the quantity is
 };
 
 struct BoxFacts {
     const char* name;
     Quantity quantity;
-    double toMillimetres;  // kMillimetresPerInch for an inch box
-    int decimals;          // of its pattern: "0.00" inches, "0" millimetres, "0.0" degrees
-    const char* spoken;    // its accessible name
-    const char* unit;      // the unit label beside it
+    double toMillimetres; // kMillimetresPerInch for an inch box
+    int decimals;         // of its pattern: "0.00" inches, "0" millimetres, "0.0" degrees
+    const char* spoken;   // its accessible name
+    const char* unit;     // the unit label beside it
     const char* unitSpoken;
 };
 
 // Top to bottom, as the rows stand in the window.
 inline constexpr std::array<QuantityFacts, 4> kQuantities{{
-    {Quantity::Diameter, "opWheel", "scDiameter", "millimetres", "wheel diameter",
-     "Wheel diameter", "Outside diameter of the front wheel"},
+    {Quantity::Diameter, "opWheel", "scDiameter", "millimetres", "wheel diameter", "Wheel diameter",
+     "Outside diameter of the front wheel"},
     {Quantity::Rake, "opRake", "scRake", "degrees", "rake", "Rake",
      "Angle of the steering axis from the vertical"},
     {Quantity::Trail, "opTrail", "scTrail", "millimetres", "trail", "Trail",
@@ -47,8 +47,10 @@ inline constexpr std::array<QuantityFacts, 4> kQuantities{{
 
 // In tab order, which is also the order the refresh writes them.
 inline constexpr std::array<BoxFacts, 7> kBoxes{{
-    {"txinDiameter", Quantity::Diameter, kMillimetresPerInch, 2, "Wheel diameter in inches", "in1", "inches"},
-    {"txmmDiameter", Quantity::Diameter, 1, 0, "Wheel diameter in millimetres", "mm1", "millimetres"},
+    {"txinDiameter", Quantity::Diameter, kMillimetresPerInch, 2, "Wheel diameter in inches", "in1",
+     "inches"},
+    {"txmmDiameter", Quantity::Diameter, 1, 0, "Wheel diameter in millimetres", "mm1",
+     "millimetres"},
     {"txRake", Quantity::Rake, 1, 1, "Rake, degrees", "deg", "degrees"},
     {"txinTrail", Quantity::Trail, kMillimetresPerInch, 2, "Trail in inches", "in2", "inches"},
     {"txmmTrail", Quantity::Trail, 1, 0, "Trail in millimetres", "mm2", "millimetres"},

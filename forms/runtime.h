@@ -98,11 +98,11 @@ public:
     void setEnabled(bool enabled);
 
     // The user's gestures, for faces that draw their own bar. A disabled bar takes none.
-    void arrow(int direction);    // -1 left arrow, +1 right arrow: the small step
-    void track(int direction);    // a click in the track beside the thumb: the large step
+    void arrow(int direction); // -1 left arrow, +1 right arrow: the small step
+    void track(int direction); // a click in the track beside the thumb: the large step
     void pressThumb();
-    void dragThumb(int value);    // the scroll event at each new place
-    void releaseThumb();          // one more change where the drag ended somewhere new
+    void dragThumb(int value); // the scroll event at each new place
+    void releaseThumb();       // one more change where the drag ended somewhere new
 
     std::function<void()> Change;
     std::function<void()> Scroll;

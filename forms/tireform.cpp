@@ -30,7 +30,8 @@ void fmTire::comEstimate_Click()
     TextBox* from[3] = {&Text1, &Text2, &Text3};
     std::optional<double> figures[3];
     const std::optional<double> first = textToNumber(Text1.Text(), symbols);
-    if (const std::optional<TireSize> whole = first ? std::nullopt : readTireSize(Text1.Text(), symbols)) {
+    if (const std::optional<TireSize> whole =
+            first ? std::nullopt : readTireSize(Text1.Text(), symbols)) {
         figures[0] = whole->width;
         figures[1] = whole->ratio;
         figures[2] = whole->rim;

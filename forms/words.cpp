@@ -23,7 +23,8 @@ void describeRow(const fmGeo& window, const QuantityFacts& row, std::vector<Cont
     const std::string tooltip = row.tooltip;
 
     out.push_back({row.option, "Solve for " + noun,
-                   "Makes the " + noun + " the unknown, solved from the other three.", tooltip, ""});
+                   "Makes the " + noun + " the unknown, solved from the other three.", tooltip,
+                   ""});
 
     for (const BoxFacts& box : kBoxes) {
         if (box.quantity != row.quantity)
@@ -70,7 +71,8 @@ std::vector<ControlWords> tireWindowWords()
          "Sidewall height as a percentage of the tyre width", ""},
         {"Text3", "Rim diameter in inches", "The last figure of the size: 17 in 120/70-17.",
          "Rim diameter in inches", ""},
-        {"Label1", "slash", "Separates the width from the aspect ratio.", "Width / aspect ratio", ""},
+        {"Label1", "slash", "Separates the width from the aspect ratio.", "Width / aspect ratio",
+         ""},
         {"Label2", "dash", "Separates the aspect ratio from the rim diameter.",
          "Aspect ratio - rim diameter", ""},
         {"comEstimate", "Estimate",

@@ -17,11 +17,11 @@ namespace steer::forms {
 class fmGeo;
 
 struct ControlWords {
-    std::string control;     // the control's name
-    std::string name;        // its accessible name
+    std::string control; // the control's name
+    std::string name;    // its accessible name
     std::string description;
     std::string tooltip;
-    std::string labelFor;    // for a unit label, the box it names; else empty
+    std::string labelFor; // for a unit label, the box it names; else empty
 };
 
 // Every option button, box, unit label and scroll bar of the main window, and its button.
@@ -33,6 +33,7 @@ std::string tireWindowDescription();
 
 // The main window's description: the four quantities the diagram shows, as the boxes show
 // them, and which of them is the unknown.
-std::u16string diagramDescription(const Geometry& g, Quantity unknown, const NumberSymbols& symbols);
+std::u16string diagramDescription(const Geometry& g, Quantity unknown,
+                                  const NumberSymbols& symbols);
 
 } // namespace steer::forms

@@ -14,7 +14,7 @@ packages=(
   locales valgrind libbenchmark-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
-  clang libclang-rt-14-dev emscripten librsvg2-bin python3
+  clang clang-format libclang-rt-14-dev emscripten librsvg2-bin python3
   nodejs chromium
 )
 # npm comes with Debian's npm package, or inside a nodejs package of its own.

@@ -21,21 +21,24 @@ public:
     void open()
     {
         useCalculatorStyle();
-        w = std::make_unique<fmGeo>();
+        w = std::make_unique<QtGeoWindow>();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
     void close() { w.reset(); }
 
-    TextBox* box(const QString& name) const { return w->findChild<TextBox*>(name); }
-    ScrollBar* bar(const QString& name) const { return w->findChild<ScrollBar*>(name); }
-    OptionButton* option(const QString& name) const { return w->findChild<OptionButton*>(name); }
+    QtTextBox* box(const QString& name) const { return w->findChild<QtTextBox*>(name); }
+    QtScrollBar* bar(const QString& name) const { return w->findChild<QtScrollBar*>(name); }
+    QtOptionButton* option(const QString& name) const
+    {
+        return w->findChild<QtOptionButton*>(name);
+    }
     QWidget* control(const QString& name) const { return w->findChild<QWidget*>(name); }
 
     // Clicks into the box and replaces its text by typing, leaving the focus there.
     void edit(const QString& name, const QString& text)
     {
-        TextBox* b = box(name);
+        QtTextBox* b = box(name);
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(b->hasFocus());
@@ -52,7 +55,7 @@ public:
         QTRY_VERIFY(!box(name)->hasFocus());
     }
 
-    std::unique_ptr<fmGeo> w;
+    std::unique_ptr<QtGeoWindow> w;
 };
 
 } // namespace steer

@@ -38,7 +38,7 @@ inline const char* nameOf(Quantity q)
     return "Offset";
 }
 
-inline Geometry quantitiesOf(const fmGeo& w)
+inline Geometry quantitiesOf(const QtGeoWindow& w)
 {
     return {w.Diameter(), w.Rake(), w.Trail(), w.Offset()};
 }
@@ -47,7 +47,8 @@ inline Geometry quantitiesOf(const fmGeo& w)
 inline double relationError(const Geometry& g)
 {
     const double k = 3.14159 / 180;
-    const double trail = g.Diameter / 2 * std::tan(g.Rake * k) - g.Offset / std::sin((90 - g.Rake) * k);
+    const double trail =
+        g.Diameter / 2 * std::tan(g.Rake * k) - g.Offset / std::sin((90 - g.Rake) * k);
     return std::fabs(trail - g.Trail);
 }
 
@@ -70,7 +71,8 @@ inline QString checkPattern(const QString& text, double value, int decimals)
     const QLocale locale;
     QString pattern = QStringLiteral("^-?[0-9]+");
     if (decimals > 0)
-        pattern += QRegularExpression::escape(locale.decimalPoint()) + QStringLiteral("[0-9]{%1}").arg(decimals);
+        pattern += QRegularExpression::escape(locale.decimalPoint())
+                   + QStringLiteral("[0-9]{%1}").arg(decimals);
     if (!QRegularExpression(pattern + '$').match(text).hasMatch())
         return QStringLiteral("'%1' is not in the pattern of %2 decimals").arg(text).arg(decimals);
     bool ok = false;
@@ -93,20 +95,22 @@ struct Extremes {
 // procedures: 5.4 units to the millimetre, the wheel on the ground at y 6500 centred on
 // x 2500, a steering axis 6800 units long from its foot, the offset at right angles to it
 // from the axle. Returns the first element that is not where the quantities put it.
-inline QString checkDiagram(const fmGeo& w, const Geometry& g)
+inline QString checkDiagram(const QtGeoWindow& w, const Geometry& g)
 {
-    auto line = [&w](const char* name) { return w.findChild<const Line*>(QLatin1String(name)); };
-    auto circle = [&w](const char* name) { return w.findChild<const CircleShape*>(QLatin1String(name)); };
+    auto line = [&w](const char* name) { return w.findChild<const QtLine*>(QLatin1String(name)); };
+    auto circle = [&w](const char* name) {
+        return w.findChild<const QtCircleShape*>(QLatin1String(name));
+    };
     const double k = 3.14159 / 180;
     const double wheel = g.Diameter * 5.4;
     const double axleY = 6500 - wheel / 2;
     const double footX = 2500 - g.Trail * 5.4;
-    const Line* rake = line("lnRake");
-    const Line* trail = line("lnTrail");
-    const Line* tread = line("lnTread");
-    const Line* offset = line("lnOffset");
-    const CircleShape* wheelShape = circle("clDiameter");
-    const CircleShape* axle = circle("clAxle");
+    const QtLine* rake = line("lnRake");
+    const QtLine* trail = line("lnTrail");
+    const QtLine* tread = line("lnTread");
+    const QtLine* offset = line("lnOffset");
+    const QtCircleShape* wheelShape = circle("clDiameter");
+    const QtCircleShape* axle = circle("clAxle");
     const struct {
         const char* what;
         double is;
@@ -132,13 +136,16 @@ inline QString checkDiagram(const fmGeo& w, const Geometry& g)
     // elements hold: a few thousandths of a unit.
     for (const auto& c : coordinates) {
         if (!(std::fabs(c.is - c.shouldBe) <= 0.01))
-            return QStringLiteral("%1 = %2, not %3").arg(QLatin1String(c.what)).arg(c.is).arg(c.shouldBe);
+            return QStringLiteral("%1 = %2, not %3")
+                .arg(QLatin1String(c.what))
+                .arg(c.is)
+                .arg(c.shouldBe);
     }
     return {};
 }
 
 // Returns the first thing that does not hold, or an empty string.
-inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack = 0.01,
+inline QString check(const QtGeoWindow& w, Extremes* seen = nullptr, double limitSlack = 0.01,
                      double relationSlack = 0.01)
 {
     const Geometry g = quantitiesOf(w);
@@ -146,8 +153,8 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
     int selected = 0;
     int beyond = 0;
     for (const BarInfo& b : kBars) {
-        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.bar));
-        const auto* option = w.findChild<OptionButton*>(QLatin1String(b.option));
+        const auto* bar = w.findChild<QtScrollBar*>(QLatin1String(b.bar));
+        const auto* option = w.findChild<QtOptionButton*>(QLatin1String(b.option));
         const double v = valueOf(g, b.quantity);
         if (!std::isfinite(v))
             return QStringLiteral("%1 is not finite").arg(nameOf(b.quantity));
@@ -158,11 +165,17 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
                 seen->beyondLimit = std::max(seen->beyondLimit, excess);
             if (excess > limitSlack)
                 return QStringLiteral("%1 = %2 is %3 beyond its limits")
-                    .arg(nameOf(b.quantity)).arg(v, 0, 'g', 17).arg(excess);
+                    .arg(nameOf(b.quantity))
+                    .arg(v, 0, 'g', 17)
+                    .arg(excess);
         }
-        const double position = std::clamp(halfToEven(v), double(bar->minimum()), double(bar->maximum()));
+        const double position =
+            std::clamp(halfToEven(v), double(bar->minimum()), double(bar->maximum()));
         if (bar->value() != position)
-            return QStringLiteral("%1 at %2 for %3").arg(b.bar).arg(bar->value()).arg(v, 0, 'g', 17);
+            return QStringLiteral("%1 at %2 for %3")
+                .arg(b.bar)
+                .arg(bar->value())
+                .arg(v, 0, 'g', 17);
         if (option->isChecked()) {
             ++selected;
             unknown = b.quantity;
@@ -177,28 +190,40 @@ inline QString check(const fmGeo& w, Extremes* seen = nullptr, double limitSlack
         seen->relation = std::max(seen->relation, error);
     if (!(error <= relationSlack))
         return QStringLiteral("relation off by %1 mm (%2, %3, %4, %5)")
-            .arg(error).arg(g.Diameter, 0, 'g', 17).arg(g.Rake, 0, 'g', 17)
-            .arg(g.Trail, 0, 'g', 17).arg(g.Offset, 0, 'g', 17);
+            .arg(error)
+            .arg(g.Diameter, 0, 'g', 17)
+            .arg(g.Rake, 0, 'g', 17)
+            .arg(g.Trail, 0, 'g', 17)
+            .arg(g.Offset, 0, 'g', 17);
 
     for (const BarInfo& b : kBars) {
-        const auto* bar = w.findChild<ScrollBar*>(QLatin1String(b.bar));
+        const auto* bar = w.findChild<QtScrollBar*>(QLatin1String(b.bar));
         if (bar->isEnabled() == (b.quantity == unknown))
-            return QStringLiteral("%1 enabled: %2 with %3 unknown").arg(b.bar).arg(bar->isEnabled()).arg(nameOf(unknown));
+            return QStringLiteral("%1 enabled: %2 with %3 unknown")
+                .arg(b.bar)
+                .arg(bar->isEnabled())
+                .arg(nameOf(unknown));
     }
     for (const BoxInfo& b : kBoxes) {
-        const auto* box = w.findChild<TextBox*>(QLatin1String(b.name));
+        const auto* box = w.findChild<QtTextBox*>(QLatin1String(b.name));
         if (box->isLocked() != (b.quantity == unknown))
-            return QStringLiteral("%1 locked: %2 with %3 unknown").arg(b.name).arg(box->isLocked()).arg(nameOf(unknown));
+            return QStringLiteral("%1 locked: %2 with %3 unknown")
+                .arg(b.name)
+                .arg(box->isLocked())
+                .arg(nameOf(unknown));
         // Text the user has typed and not yet taken in is not the model's.
         if (box->isModified())
             continue;
-        const QString bad = checkPattern(box->text(), valueOf(g, b.quantity) / b.toMillimetres, b.decimals);
+        const QString bad =
+            checkPattern(box->text(), valueOf(g, b.quantity) / b.toMillimetres, b.decimals);
         if (!bad.isEmpty())
             return QLatin1String(b.name) + QStringLiteral(": ") + bad;
     }
     const auto* tire = w.findChild<QPushButton*>(QStringLiteral("comTire"));
     if (tire->isEnabled() != (unknown != Quantity::Diameter))
-        return QStringLiteral("comTire enabled: %1 with %2 unknown").arg(tire->isEnabled()).arg(nameOf(unknown));
+        return QStringLiteral("comTire enabled: %1 with %2 unknown")
+            .arg(tire->isEnabled())
+            .arg(nameOf(unknown));
     return checkDiagram(w, g);
 }
 

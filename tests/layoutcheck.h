@@ -20,8 +20,11 @@ inline QString offLayout(const QRect& pixels, const QRect& twips)
     auto off = [](int px, int tw) { return std::abs(px * 15 - tw) > 8; };
     if (off(pixels.x(), twips.x()) || off(pixels.y(), twips.y())
         || off(pixels.width(), twips.width()) || off(pixels.height(), twips.height()))
-        return QStringLiteral("at %1,%2 %3x%4 px").arg(pixels.x()).arg(pixels.y())
-            .arg(pixels.width()).arg(pixels.height());
+        return QStringLiteral("at %1,%2 %3x%4 px")
+            .arg(pixels.x())
+            .arg(pixels.y())
+            .arg(pixels.width())
+            .arg(pixels.height());
     return {};
 }
 
@@ -36,12 +39,20 @@ inline QString captionOverflow(const QFontMetrics& metrics, const QRect& area, i
                           ? laidOut
                           : metrics.tightBoundingRect(text).translated(
                               laidOut.left(), laidOut.top() + metrics.ascent());
-    if (laidOut.left() < area.left() || laidOut.right() > area.right()
-        || ink.top() < area.top() || ink.bottom() > area.bottom())
+    if (laidOut.left() < area.left() || laidOut.right() > area.right() || ink.top() < area.top()
+        || ink.bottom() > area.bottom())
         return QStringLiteral("\"%1\" needs %2x%3 px at %4,%5 (ink %6 to %7) in %8x%9 at %10,%11")
-            .arg(text).arg(laidOut.width()).arg(laidOut.height()).arg(laidOut.x()).arg(laidOut.y())
-            .arg(ink.top()).arg(ink.bottom())
-            .arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+            .arg(text)
+            .arg(laidOut.width())
+            .arg(laidOut.height())
+            .arg(laidOut.x())
+            .arg(laidOut.y())
+            .arg(ink.top())
+            .arg(ink.bottom())
+            .arg(area.width())
+            .arg(area.height())
+            .arg(area.x())
+            .arg(area.y());
     return {};
 }
 

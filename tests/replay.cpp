@@ -91,7 +91,7 @@ void keepHandlerLog(QtMsgType type, const QMessageLogContext& context, const QSt
 std::unique_ptr<QWidget> openCalculator()
 {
     steer::useCalculatorStyle();
-    return std::make_unique<steer::fmGeo>();
+    return std::make_unique<steer::QtGeoWindow>();
 }
 
 // Lets queued events (the Tab that Enter sends, deferred deletes) take effect.

@@ -89,7 +89,8 @@ void checkDescribed(QWidget* window, const QStringList& names)
         QVERIFY2(!c->toolTip().contains('\n'), qPrintable(name + "'s tooltip is not one line"));
         if (c->focusPolicy() != Qt::NoFocus) {
             const QString heardAs =
-                QString::number(QAccessible::queryAccessibleInterface(c)->role()) + ':' + spokenName;
+                QString::number(QAccessible::queryAccessibleInterface(c)->role()) + ':'
+                + spokenName;
             QVERIFY2(!heard.contains(heardAs), qPrintable(name + " sounds like another control"));
             heard.insert(heardAs);
         }
@@ -106,7 +107,7 @@ private slots:
     void init()
     {
         useCalculatorStyle();
-        w_ = std::make_unique<fmGeo>();
+        w_ = std::make_unique<QtGeoWindow>();
     }
     void cleanup() { w_.reset(); }
 
@@ -131,9 +132,9 @@ private:
     }
 
     QWidget* control(const char* name) const { return w_->findChild<QWidget*>(name); }
-    QString shown(const char* box) const { return w_->findChild<TextBox*>(box)->text(); }
+    QString shown(const char* box) const { return w_->findChild<QtTextBox*>(box)->text(); }
 
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
 };
 
 void TestAccessibility::everyControlIsNamedDescribedAndTipped()
@@ -153,15 +154,24 @@ void TestAccessibility::namesSayWhatAndInWhichUnit_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("inch diameter") << "txinDiameter" << "Wheel diameter in inches";
-    QTest::newRow("millimetre diameter") << "txmmDiameter" << "Wheel diameter in millimetres";
-    QTest::newRow("rake box") << "txRake" << "Rake, degrees";
-    QTest::newRow("trail bar") << "scTrail" << "Trail, millimetres";
-    QTest::newRow("wheel option") << "opWheel" << "Solve for wheel diameter";
-    QTest::newRow("rake option") << "opRake" << "Solve for rake";
-    QTest::newRow("trail option") << "opTrail" << "Solve for trail";
-    QTest::newRow("offset option") << "opOffset" << "Solve for offset";
-    QTest::newRow("unit label") << "in3" << "inches";
+    QTest::newRow("inch diameter") << "txinDiameter"
+                                   << "Wheel diameter in inches";
+    QTest::newRow("millimetre diameter") << "txmmDiameter"
+                                         << "Wheel diameter in millimetres";
+    QTest::newRow("rake box") << "txRake"
+                              << "Rake, degrees";
+    QTest::newRow("trail bar") << "scTrail"
+                               << "Trail, millimetres";
+    QTest::newRow("wheel option") << "opWheel"
+                                  << "Solve for wheel diameter";
+    QTest::newRow("rake option") << "opRake"
+                                 << "Solve for rake";
+    QTest::newRow("trail option") << "opTrail"
+                                  << "Solve for trail";
+    QTest::newRow("offset option") << "opOffset"
+                                   << "Solve for offset";
+    QTest::newRow("unit label") << "in3"
+                                << "inches";
 }
 
 void TestAccessibility::namesSayWhatAndInWhichUnit()
@@ -183,7 +193,8 @@ void TestAccessibility::eachRowSharesOneTooltip()
         rowTips.insert(tip);
     }
     QCOMPARE(rowTips.size(), kRows.size());
-    QCOMPARE(control("opRake")->toolTip(), QStringLiteral("Angle of the steering axis from the vertical"));
+    QCOMPARE(control("opRake")->toolTip(),
+             QStringLiteral("Angle of the steering axis from the vertical"));
 }
 
 void TestAccessibility::diagramDescriptionFollowsTheValues()
@@ -228,8 +239,8 @@ void TestAccessibility::windowsAreWindows_data()
     QTest::addColumn<QString>("name");
     // A frame and a dialog to the desktop's screen reader, not bare panes.
     QTest::newRow("main window") << "fmGeo" << int(QAccessible::Window) << "Steerwise Calculator";
-    QTest::newRow("tyre-size window") << "fmTire" << int(QAccessible::Dialog)
-                                      << "Estimate Diameter From Metric Tire Size";
+    QTest::newRow("tyre-size window")
+        << "fmTire" << int(QAccessible::Dialog) << "Estimate Diameter From Metric Tire Size";
 }
 
 void TestAccessibility::windowsAreWindows()
@@ -254,13 +265,20 @@ void TestAccessibility::eachUnitLabelsItsBox_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("box");
-    QTest::newRow("inch diameter") << "in1" << "txinDiameter";
-    QTest::newRow("millimetre diameter") << "mm1" << "txmmDiameter";
-    QTest::newRow("rake") << "deg" << "txRake";
-    QTest::newRow("inch trail") << "in2" << "txinTrail";
-    QTest::newRow("millimetre trail") << "mm2" << "txmmTrail";
-    QTest::newRow("inch offset") << "in3" << "txinOffset";
-    QTest::newRow("millimetre offset") << "mm3" << "txmmOffset";
+    QTest::newRow("inch diameter") << "in1"
+                                   << "txinDiameter";
+    QTest::newRow("millimetre diameter") << "mm1"
+                                         << "txmmDiameter";
+    QTest::newRow("rake") << "deg"
+                          << "txRake";
+    QTest::newRow("inch trail") << "in2"
+                                << "txinTrail";
+    QTest::newRow("millimetre trail") << "mm2"
+                                      << "txmmTrail";
+    QTest::newRow("inch offset") << "in3"
+                                 << "txinOffset";
+    QTest::newRow("millimetre offset") << "mm3"
+                                       << "txmmOffset";
 }
 
 void TestAccessibility::eachUnitLabelsItsBox()

@@ -50,19 +50,21 @@ struct Shown {
     }
 };
 
-Shown shownBy(const fmGeo& w)
+Shown shownBy(const QtGeoWindow& w)
 {
     Shown s{inv::quantitiesOf(w), {}};
     for (const inv::BoxInfo& b : inv::kBoxes)
-        s.texts << w.findChild<TextBox*>(QLatin1String(b.name))->text().left(40);
+        s.texts << w.findChild<QtTextBox*>(QLatin1String(b.name))->text().left(40);
     return s;
 }
 
 QString describe(const Shown& s)
 {
     return QStringLiteral("%1 %2 %3 %4 [%5]")
-        .arg(s.quantities.Diameter, 0, 'g', 17).arg(s.quantities.Rake, 0, 'g', 17)
-        .arg(s.quantities.Trail, 0, 'g', 17).arg(s.quantities.Offset, 0, 'g', 17)
+        .arg(s.quantities.Diameter, 0, 'g', 17)
+        .arg(s.quantities.Rake, 0, 'g', 17)
+        .arg(s.quantities.Trail, 0, 'g', 17)
+        .arg(s.quantities.Offset, 0, 'g', 17)
         .arg(s.texts.join(QLatin1String(", ")));
 }
 
@@ -70,7 +72,7 @@ class Window {
 public:
     Window()
     {
-        w = std::make_unique<fmGeo>();
+        w = std::make_unique<QtGeoWindow>();
         w->show();
         if (!QTest::qWaitForWindowActive(w.get()))
             qWarning("the main window did not become active");
@@ -81,8 +83,8 @@ public:
     Shown enter(const inv::BoxInfo& b, const QString& text)
     {
         const char* unknown = b.quantity == Quantity::Offset ? "opTrail" : "opOffset";
-        QTest::mouseClick(w->findChild<OptionButton*>(QLatin1String(unknown)), Qt::LeftButton);
-        auto* box = w->findChild<TextBox*>(QLatin1String(b.name));
+        QTest::mouseClick(w->findChild<QtOptionButton*>(QLatin1String(unknown)), Qt::LeftButton);
+        auto* box = w->findChild<QtTextBox*>(QLatin1String(b.name));
         QTest::mouseClick(box, Qt::LeftButton); // leaves the box that had the focus
         const Shown before = shownBy(*w);
         replaceText(box, text);
@@ -105,12 +107,13 @@ public:
             QTest::mouseClick(box, Qt::LeftButton);
             replaceText(box, i == replaced ? text : size[i]);
         }
-        QTest::mouseClick(tire->findChild<QPushButton*>(QStringLiteral("comEstimate")), Qt::LeftButton);
+        QTest::mouseClick(tire->findChild<QPushButton*>(QStringLiteral("comEstimate")),
+                          Qt::LeftButton);
         settle();
         return tire;
     }
 
-    std::unique_ptr<fmGeo> w;
+    std::unique_ptr<QtGeoWindow> w;
 };
 
 } // namespace
@@ -160,17 +163,22 @@ void TestBadInput::hostileTexts()
     QTest::newRow("-1e400") << QStringLiteral("-1e400") << none << none;
     QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << none << none;
     QTest::newRow("400 zeros after the separator")
-        << QStringLiteral("96") + point + QString(400, QLatin1Char('0')) << same("96") << same("96");
+        << QStringLiteral("96") + point + QString(400, QLatin1Char('0')) << same("96")
+        << same("96");
     QTest::newRow("too large in inches only") << QStringLiteral("1e307") << same("99999") << none;
     QTest::newRow("too small in inches only") << QStringLiteral("-1e307") << same("-99999") << none;
     QTest::newRow("underflows to nothing") << QStringLiteral("1e-400") << none << none;
-    QTest::newRow("smallest denormal")
-        << QStringLiteral("5e-324") << same("49406564584124654e-340") << same("49406564584124654e-340");
-    QTest::newRow("the other decimal separator") << QStringLiteral("96") + other + QStringLiteral("5") << none << none;
-    QTest::newRow("group separator") << QStringLiteral("1") + group + QStringLiteral("000") << none << none;
+    QTest::newRow("smallest denormal") << QStringLiteral("5e-324") << same("49406564584124654e-340")
+                                       << same("49406564584124654e-340");
+    QTest::newRow("the other decimal separator")
+        << QStringLiteral("96") + other + QStringLiteral("5") << none << none;
+    QTest::newRow("group separator")
+        << QStringLiteral("1") + group + QStringLiteral("000") << none << none;
     QTest::newRow("group and decimal separators")
-        << QStringLiteral("1") + group + QStringLiteral("000") + point + QStringLiteral("5") << none << none;
-    QTest::newRow("exponent") << QStringLiteral("1") + point + QStringLiteral("2e2") << same("120") << same("120");
+        << QStringLiteral("1") + group + QStringLiteral("000") + point + QStringLiteral("5") << none
+        << none;
+    QTest::newRow("exponent") << QStringLiteral("1") + point + QStringLiteral("2e2") << same("120")
+                              << same("120");
     QTest::newRow("capital exponent") << QStringLiteral("12E1") << same("120") << same("120");
     QTest::newRow("negative exponent") << QStringLiteral("1200e-1") << same("120") << same("120");
     QTest::newRow("exponent without digits") << QStringLiteral("12e") << none << none;
@@ -185,10 +193,12 @@ void TestBadInput::hostileTexts()
     QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968\u0966") << none << none;
     QTest::newRow("full-width digits") << QStringLiteral("\uff11\uff12\uff10") << none << none;
     QTest::newRow("zero-width space") << QStringLiteral("12\u200b0") << none << none;
-    QTest::newRow("no-break spaces around") << QStringLiteral("\u00a0120\u00a0") << same("120") << same("120");
+    QTest::newRow("no-break spaces around")
+        << QStringLiteral("\u00a0120\u00a0") << same("120") << same("120");
     QTest::newRow("bell") << QStringLiteral("\a") << none << none;
     QTest::newRow("escape sequence") << QStringLiteral("\x1b[2J120") << none << none;
-    QTest::newRow("embedded NUL") << QStringLiteral("12") + QChar(0) + QStringLiteral("0") << none << none;
+    QTest::newRow("embedded NUL") << QStringLiteral("12") + QChar(0) + QStringLiteral("0") << none
+                                  << none;
     QTest::newRow("trailing tab") << QStringLiteral("120\t") << same("120") << same("120");
     QTest::newRow("40000 letters") << QString(40000, QLatin1Char('x')) << none << none;
     QTest::newRow("number then 40000 blanks")
@@ -210,19 +220,22 @@ void TestBadInput::mainWindow()
         const Shown before = hostile.enter(b, text);
         const Shown after = shownBy(*hostile.w);
         const QString broken = inv::check(*hostile.w);
-        QVERIFY2(broken.isEmpty(), qPrintable(QLatin1String(b.name) + QStringLiteral(": ") + broken));
-        auto* box = hostile.w->findChild<TextBox*>(QLatin1String(b.name));
+        QVERIFY2(broken.isEmpty(),
+                 qPrintable(QLatin1String(b.name) + QStringLiteral(": ") + broken));
+        auto* box = hostile.w->findChild<QtTextBox*>(QLatin1String(b.name));
         QVERIFY2(!box->isModified(), b.name); // the box shows a value again, not the text
 
         if (plain.isEmpty()) {
-            QVERIFY2(after == before, qPrintable(QStringLiteral("%1: %2 became %3")
-                                                     .arg(b.name, describe(before), describe(after))));
+            QVERIFY2(after == before,
+                     qPrintable(QStringLiteral("%1: %2 became %3")
+                                    .arg(b.name, describe(before), describe(after))));
         } else {
             Window reference;
             reference.enter(b, plain);
             const Shown expected = shownBy(*reference.w);
-            QVERIFY2(after == expected, qPrintable(QStringLiteral("%1: %2, as %3: %4")
-                                                       .arg(b.name, describe(after), plain, describe(expected))));
+            QVERIFY2(after == expected,
+                     qPrintable(QStringLiteral("%1: %2, as %3: %4")
+                                    .arg(b.name, describe(after), plain, describe(expected))));
         }
     }
 }
@@ -248,7 +261,8 @@ void TestBadInput::tyreWindow()
 
         if (plain.isEmpty()) {
             QVERIFY2(after == before, qPrintable(QStringLiteral("Text%1: %2 became %3")
-                                                     .arg(i + 1).arg(describe(before), describe(after))));
+                                                     .arg(i + 1)
+                                                     .arg(describe(before), describe(after))));
             QVERIFY(tire->isVisible());
             auto* box = tire->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1));
             QCOMPARE(box->text(), text.left(box->maxLength()));
@@ -257,8 +271,10 @@ void TestBadInput::tyreWindow()
             Window reference;
             QVERIFY(reference.estimate(i, plain));
             const Shown expected = shownBy(*reference.w);
-            QVERIFY2(after == expected, qPrintable(QStringLiteral("Text%1: %2, as %3: %4")
-                                                       .arg(i + 1).arg(describe(after), plain, describe(expected))));
+            QVERIFY2(after == expected,
+                     qPrintable(QStringLiteral("Text%1: %2, as %3: %4")
+                                    .arg(i + 1)
+                                    .arg(describe(after), plain, describe(expected))));
         }
     }
 }

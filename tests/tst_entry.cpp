@@ -5,7 +5,7 @@
 // taken in by Enter, Tab, or a click on the window.
 #include "entryfixture.h"
 #include "localtext.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -46,8 +46,8 @@ private slots:
 
 void TestEntry::typedValueSettles_data()
 {
-    QTest::addColumn<QString>("unknown");  // option button selected first
-    QTest::addColumn<int>("diameterBar");  // where scDiameter is moved first, 0 for nowhere
+    QTest::addColumn<QString>("unknown"); // option button selected first
+    QTest::addColumn<int>("diameterBar"); // where scDiameter is moved first, 0 for nowhere
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("quantity"); // the quantity checked, and its expected value
@@ -57,60 +57,110 @@ void TestEntry::typedValueSettles_data()
     QTest::addColumn<QString>("checkText");
 
     // A fraction survives only where rounding leaves the bar where it stood.
-    QTest::newRow("640.4 keeps its fraction") << "opOffset" << 640 << "txmmDiameter" << "640.4"
-        << "Diameter" << 640.4 << 1e-9 << "txinDiameter" << "25.21";
-    QTest::newRow("640.4, offset") << "opOffset" << 640 << "txmmDiameter" << "640.4"
-        << "Offset" << 48.32 << 0.005 << "txmmDiameter" << "640";
-    QTest::newRow("640.6 ends as 641") << "opOffset" << 640 << "txmmDiameter" << "640.6"
-        << "Diameter" << 641.0 << 1e-6 << "txinDiameter" << "25.24";
-    QTest::newRow("640.6, offset") << "opOffset" << 640 << "txmmDiameter" << "640.6"
-        << "Offset" << 48.44 << 0.005 << "txmmDiameter" << "641";
-    QTest::newRow("4 in of trail ends as 102 mm") << "opOffset" << 0 << "txinTrail" << "4"
-        << "Trail" << 102.0 << 1e-6 << "txinTrail" << "4.02";
-    QTest::newRow("4 in of trail, offset") << "opOffset" << 0 << "txinTrail" << "4"
-        << "Offset" << 41.74 << 0.005 << "txmmTrail" << "102";
-    QTest::newRow("96.4 mm of trail stays") << "opOffset" << 0 << "txmmTrail" << "96.4"
-        << "Trail" << 96.4 << 1e-9 << "txinTrail" << "3.80";
-    QTest::newRow("96.4 mm of trail, offset") << "opOffset" << 0 << "txmmTrail" << "96.4"
-        << "Offset" << 46.813 << 0.0005 << "txinOffset" << "1.84";
-    QTest::newRow("97.3 moves two bars") << "opOffset" << 0 << "txmmTrail" << "97.3"
-        << "Trail" << 97.0 << 1e-6 << "txinTrail" << "3.82";
-    QTest::newRow("97.3, offset") << "opOffset" << 0 << "txmmTrail" << "97.3"
-        << "Offset" << 46.269 << 0.0005 << "txmmOffset" << "46";
-    QTest::newRow("97.3, offset in inches") << "opOffset" << 0 << "txmmTrail" << "97.3"
-        << "Offset" << 46.269 << 0.0005 << "txinOffset" << "1.82";
+    QTest::newRow("640.4 keeps its fraction") << "opOffset" << 640 << "txmmDiameter"
+                                              << "640.4"
+                                              << "Diameter" << 640.4 << 1e-9 << "txinDiameter"
+                                              << "25.21";
+    QTest::newRow("640.4, offset") << "opOffset" << 640 << "txmmDiameter"
+                                   << "640.4"
+                                   << "Offset" << 48.32 << 0.005 << "txmmDiameter"
+                                   << "640";
+    QTest::newRow("640.6 ends as 641") << "opOffset" << 640 << "txmmDiameter"
+                                       << "640.6"
+                                       << "Diameter" << 641.0 << 1e-6 << "txinDiameter"
+                                       << "25.24";
+    QTest::newRow("640.6, offset") << "opOffset" << 640 << "txmmDiameter"
+                                   << "640.6"
+                                   << "Offset" << 48.44 << 0.005 << "txmmDiameter"
+                                   << "641";
+    QTest::newRow("4 in of trail ends as 102 mm") << "opOffset" << 0 << "txinTrail"
+                                                  << "4"
+                                                  << "Trail" << 102.0 << 1e-6 << "txinTrail"
+                                                  << "4.02";
+    QTest::newRow("4 in of trail, offset") << "opOffset" << 0 << "txinTrail"
+                                           << "4"
+                                           << "Offset" << 41.74 << 0.005 << "txmmTrail"
+                                           << "102";
+    QTest::newRow("96.4 mm of trail stays") << "opOffset" << 0 << "txmmTrail"
+                                            << "96.4"
+                                            << "Trail" << 96.4 << 1e-9 << "txinTrail"
+                                            << "3.80";
+    QTest::newRow("96.4 mm of trail, offset") << "opOffset" << 0 << "txmmTrail"
+                                              << "96.4"
+                                              << "Offset" << 46.813 << 0.0005 << "txinOffset"
+                                              << "1.84";
+    QTest::newRow("97.3 moves two bars") << "opOffset" << 0 << "txmmTrail"
+                                         << "97.3"
+                                         << "Trail" << 97.0 << 1e-6 << "txinTrail"
+                                         << "3.82";
+    QTest::newRow("97.3, offset") << "opOffset" << 0 << "txmmTrail"
+                                  << "97.3"
+                                  << "Offset" << 46.269 << 0.0005 << "txmmOffset"
+                                  << "46";
+    QTest::newRow("97.3, offset in inches") << "opOffset" << 0 << "txmmTrail"
+                                            << "97.3"
+                                            << "Offset" << 46.269 << 0.0005 << "txinOffset"
+                                            << "1.82";
     // Limits: a typed value is held first, and the check may move it further.
-    QTest::newRow("300 mm held at 400") << "opOffset" << 0 << "txmmDiameter" << "300"
-        << "Diameter" << 400.0 << 1e-6 << "txmmDiameter" << "400";
-    QTest::newRow("40 in held at 800") << "opOffset" << 0 << "txinDiameter" << "40"
-        << "Diameter" << 800.0 << 1e-6 << "txinDiameter" << "31.50";
-    QTest::newRow("25 in is 635 mm") << "opOffset" << 0 << "txinDiameter" << "25"
-        << "Diameter" << 635.0 << 1e-6 << "txmmDiameter" << "635";
-    QTest::newRow("-6 in of trail gives way") << "opOffset" << 0 << "txinTrail" << "-6"
-        << "Trail" << -72.62 << 0.005 << "txinTrail" << "-2.86";
-    QTest::newRow("-6 in of trail, mm") << "opOffset" << 0 << "txinTrail" << "-6"
-        << "Offset" << 200.0 << 0.0 << "txmmTrail" << "-73";
-    QTest::newRow("offset on its limit stays") << "opTrail" << 0 << "txmmOffset" << "-50"
-        << "Offset" << -50.0 << 1e-4 << "txmmOffset" << "-50";
-    QTest::newRow("offset below its limit") << "opTrail" << 0 << "txmmOffset" << "-60"
-        << "Offset" << -50.0 << 1e-4 << "txinOffset" << "-1.97";
-    QTest::newRow("offset below its limit, trail") << "opTrail" << 0 << "txmmOffset" << "-60"
-        << "Trail" << 203.22 << 0.005 << "txmmTrail" << "203";
+    QTest::newRow("300 mm held at 400") << "opOffset" << 0 << "txmmDiameter"
+                                        << "300"
+                                        << "Diameter" << 400.0 << 1e-6 << "txmmDiameter"
+                                        << "400";
+    QTest::newRow("40 in held at 800") << "opOffset" << 0 << "txinDiameter"
+                                       << "40"
+                                       << "Diameter" << 800.0 << 1e-6 << "txinDiameter"
+                                       << "31.50";
+    QTest::newRow("25 in is 635 mm") << "opOffset" << 0 << "txinDiameter"
+                                     << "25"
+                                     << "Diameter" << 635.0 << 1e-6 << "txmmDiameter"
+                                     << "635";
+    QTest::newRow("-6 in of trail gives way") << "opOffset" << 0 << "txinTrail"
+                                              << "-6"
+                                              << "Trail" << -72.62 << 0.005 << "txinTrail"
+                                              << "-2.86";
+    QTest::newRow("-6 in of trail, mm") << "opOffset" << 0 << "txinTrail"
+                                        << "-6"
+                                        << "Offset" << 200.0 << 0.0 << "txmmTrail"
+                                        << "-73";
+    QTest::newRow("offset on its limit stays") << "opTrail" << 0 << "txmmOffset"
+                                               << "-50"
+                                               << "Offset" << -50.0 << 1e-4 << "txmmOffset"
+                                               << "-50";
+    QTest::newRow("offset below its limit") << "opTrail" << 0 << "txmmOffset"
+                                            << "-60"
+                                            << "Offset" << -50.0 << 1e-4 << "txinOffset"
+                                            << "-1.97";
+    QTest::newRow("offset below its limit, trail") << "opTrail" << 0 << "txmmOffset"
+                                                   << "-60"
+                                                   << "Trail" << 203.22 << 0.005 << "txmmTrail"
+                                                   << "203";
     // Degrees take no factor.
-    QTest::newRow("30 degrees") << "opOffset" << 0 << "txRake" << "30"
-        << "Rake" << 30.0 << 1e-4 << "txRake" << "30.0";
-    QTest::newRow("25.3 degrees keeps its fraction") << "opOffset" << 0 << "txRake" << "25.3"
-        << "Rake" << 25.3 << 1e-4 << "txRake" << "25.3";
-    QTest::newRow("25.6 degrees ends as 26") << "opOffset" << 0 << "txRake" << "25.6"
-        << "Rake" << 26.0 << 1e-4 << "txRake" << "26.0";
-    QTest::newRow("a negative trail") << "opOffset" << 0 << "txmmTrail" << "-10"
-        << "Trail" << -10.0 << 1e-6 << "txinTrail" << "-0.39";
+    QTest::newRow("30 degrees") << "opOffset" << 0 << "txRake"
+                                << "30"
+                                << "Rake" << 30.0 << 1e-4 << "txRake"
+                                << "30.0";
+    QTest::newRow("25.3 degrees keeps its fraction") << "opOffset" << 0 << "txRake"
+                                                     << "25.3"
+                                                     << "Rake" << 25.3 << 1e-4 << "txRake"
+                                                     << "25.3";
+    QTest::newRow("25.6 degrees ends as 26") << "opOffset" << 0 << "txRake"
+                                             << "25.6"
+                                             << "Rake" << 26.0 << 1e-4 << "txRake"
+                                             << "26.0";
+    QTest::newRow("a negative trail") << "opOffset" << 0 << "txmmTrail"
+                                      << "-10"
+                                      << "Trail" << -10.0 << 1e-6 << "txinTrail"
+                                      << "-0.39";
     // An exact half puts the bar on the even neighbour: 96.5 leaves it at 96, so the half
     // stays; -12.5 moves it to -12, which the trail then takes.
-    QTest::newRow("96.5 stays, its bar on the even 96") << "opOffset" << 0 << "txmmTrail" << "96.5"
-        << "Trail" << 96.5 << 1e-9 << "txinTrail" << "3.80";
-    QTest::newRow("-12.5 ends on the even -12") << "opOffset" << 0 << "txmmTrail" << "-12.5"
-        << "Trail" << -12.0 << 1e-6 << "txinTrail" << "-0.47";
+    QTest::newRow("96.5 stays, its bar on the even 96") << "opOffset" << 0 << "txmmTrail"
+                                                        << "96.5"
+                                                        << "Trail" << 96.5 << 1e-9 << "txinTrail"
+                                                        << "3.80";
+    QTest::newRow("-12.5 ends on the even -12") << "opOffset" << 0 << "txmmTrail"
+                                                << "-12.5"
+                                                << "Trail" << -12.0 << 1e-6 << "txinTrail"
+                                                << "-0.47";
 }
 
 void TestEntry::typedValueSettles()
@@ -154,7 +204,7 @@ void TestEntry::leavingAnInchBoxRereadsItsText()
 void TestEntry::leavingTheUnknownsLockedBoxChangesNothing()
 {
     const double offset = w->Offset();
-    TextBox* locked = box("txmmOffset");
+    QtTextBox* locked = box("txmmOffset");
     QVERIFY(locked->isLocked());
     QTest::mouseClick(locked, Qt::LeftButton);
     QVERIFY(locked->hasFocus());
@@ -170,15 +220,23 @@ void TestEntry::textThatIsNotANumberKeepsTheValues_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "txmmDiameter" << "";
-    QTest::newRow("lone sign") << "txRake" << "-";
-    QTest::newRow("letters") << "txinTrail" << "abc";
-    QTest::newRow("trailing letters") << "txmmTrail" << "12abc";
-    QTest::newRow("infinity") << "txinDiameter" << "inf";
-    QTest::newRow("not a number") << "txmmTrail" << "nan";
-    QTest::newRow("too large for a double") << "txmmDiameter" << "1e400";
+    QTest::newRow("empty") << "txmmDiameter"
+                           << "";
+    QTest::newRow("lone sign") << "txRake"
+                               << "-";
+    QTest::newRow("letters") << "txinTrail"
+                             << "abc";
+    QTest::newRow("trailing letters") << "txmmTrail"
+                                      << "12abc";
+    QTest::newRow("infinity") << "txinDiameter"
+                              << "inf";
+    QTest::newRow("not a number") << "txmmTrail"
+                                  << "nan";
+    QTest::newRow("too large for a double") << "txmmDiameter"
+                                            << "1e400";
     QTest::newRow("inches that overflow in millimetres") << "txinDiameter" << local("1.5e308");
-    QTest::newRow("group separator") << "txmmDiameter" << "1" + typedGroupSeparator() + "500";
+    QTest::newRow("group separator") << "txmmDiameter"
+                                     << "1" + typedGroupSeparator() + "500";
 }
 
 void TestEntry::textThatIsNotANumberKeepsTheValues()
@@ -206,9 +264,12 @@ void TestEntry::clickOnTheBackgroundMovesTheFocusOn_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to"); // the next stop in the tab order
-    QTest::newRow("from a box") << "txmmTrail" << "txinOffset";
-    QTest::newRow("from a scroll bar") << "scRake" << "scDiameter";
-    QTest::newRow("from the option buttons") << "opOffset" << "comTire";
+    QTest::newRow("from a box") << "txmmTrail"
+                                << "txinOffset";
+    QTest::newRow("from a scroll bar") << "scRake"
+                                       << "scDiameter";
+    QTest::newRow("from the option buttons") << "opOffset"
+                                             << "comTire";
 }
 
 void TestEntry::clickOnTheBackgroundMovesTheFocusOn()
@@ -223,11 +284,12 @@ void TestEntry::clickOnTheBackgroundMovesTheFocusOn()
 
 void TestEntry::contextMenuIsNotLeavingTheBox()
 {
-    TextBox* trail = box("txmmTrail");
+    QtTextBox* trail = box("txmmTrail");
     edit("txmmTrail", "120");
     // The menu takes the keyboard while it is open; the box keeps its typed text, and gets
     // the focus back when the menu closes.
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), trail->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              trail->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(trail, &request);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(w->Trail(), 96.0);
@@ -266,7 +328,7 @@ void TestEntry::clickOnALabelDoesNothing_data()
 void TestEntry::clickOnALabelDoesNothing()
 {
     QFETCH(QString, label);
-    TextBox* trail = box("txmmTrail");
+    QtTextBox* trail = box("txmmTrail");
     edit("txmmTrail", "120");
     QTest::mouseClick(control(label), Qt::LeftButton);
     QTest::qWait(20);
@@ -276,7 +338,7 @@ void TestEntry::clickOnALabelDoesNothing()
 
 void TestEntry::anotherWindowTakingTheFocusIsNotLeavingTheBox()
 {
-    TextBox* trail = box("txmmTrail");
+    QtTextBox* trail = box("txmmTrail");
     edit("txmmTrail", "120");
     QWidget other;
     other.show();
@@ -291,7 +353,7 @@ void TestEntry::anotherWindowTakingTheFocusIsNotLeavingTheBox()
 
 void TestEntry::scrollBarArrowsTrackAndKeys()
 {
-    ScrollBar* rake = bar("scRake");
+    QtScrollBar* rake = bar("scRake");
     QTest::mouseClick(rake, Qt::LeftButton, {}, centreOf(rake, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(rake->value(), 26);
     QVERIFY(std::fabs(w->Rake() - 26) < 1e-4);
@@ -315,7 +377,7 @@ void TestEntry::scrollBarArrowsTrackAndKeys()
 
 void TestEntry::thumbDragUpdatesAtEveryStep()
 {
-    ScrollBar* diameter = bar("scDiameter");
+    QtScrollBar* diameter = bar("scDiameter");
     const QPoint thumb = centreOf(diameter, QStyle::SC_ScrollBarSlider);
 
     const float wheelWidth = w->findChild<QObject*>("clDiameter")->property("Width").toFloat();
@@ -349,7 +411,7 @@ void TestEntry::wheelOverABarKeepsTheTypedValue()
 {
     QFETCH(QString, bar);
     QFETCH(bool, moves);
-    ScrollBar* turned = this->bar(bar);
+    QtScrollBar* turned = this->bar(bar);
     const int before = turned->value();
     edit("txmmTrail", "120");
 
@@ -380,7 +442,7 @@ void TestEntry::clickOnTheThumbIsNoChange()
 {
     // 640.4 taken in leaves the bar at 640; a press and release on the thumb that does not
     // move it changes nothing, and the fraction stays.
-    ScrollBar* diameter = bar("scDiameter");
+    QtScrollBar* diameter = bar("scDiameter");
     diameter->setValue(640);
     type("txmmDiameter", local("640.4"));
     QCOMPARE(w->Diameter(), 640.4);
@@ -402,14 +464,30 @@ void TestEntry::axisStandsOnTheTrailFoot_data()
     // Every way the trail changes. Where its bar stays where it stood, or the trail is the
     // unknown, the window refreshes once, with no nested refresh drawing over it: there an
     // axis drawn from the trail's old foot would stay.
-    QTest::newRow("trail typed, its bar staying") << "opOffset" << "txmmTrail" << "96.4";
-    QTest::newRow("trail typed, its bar moving") << "opOffset" << "txmmTrail" << "97.3";
-    QTest::newRow("trail typed in inches") << "opOffset" << "txinTrail" << "4";
-    QTest::newRow("trail by its bar") << "opOffset" << "scTrail" << "";
-    QTest::newRow("trail held at its limit") << "opOffset" << "txmmTrail" << "400";
-    QTest::newRow("trail solved from the rake") << "opTrail" << "scRake" << "";
-    QTest::newRow("trail solved from a typed offset") << "opTrail" << "txmmOffset" << "20.4";
-    QTest::newRow("trail solved from a typed diameter") << "opTrail" << "txmmDiameter" << "640";
+    QTest::newRow("trail typed, its bar staying") << "opOffset"
+                                                  << "txmmTrail"
+                                                  << "96.4";
+    QTest::newRow("trail typed, its bar moving") << "opOffset"
+                                                 << "txmmTrail"
+                                                 << "97.3";
+    QTest::newRow("trail typed in inches") << "opOffset"
+                                           << "txinTrail"
+                                           << "4";
+    QTest::newRow("trail by its bar") << "opOffset"
+                                      << "scTrail"
+                                      << "";
+    QTest::newRow("trail held at its limit") << "opOffset"
+                                             << "txmmTrail"
+                                             << "400";
+    QTest::newRow("trail solved from the rake") << "opTrail"
+                                                << "scRake"
+                                                << "";
+    QTest::newRow("trail solved from a typed offset") << "opTrail"
+                                                      << "txmmOffset"
+                                                      << "20.4";
+    QTest::newRow("trail solved from a typed diameter") << "opTrail"
+                                                        << "txmmDiameter"
+                                                        << "640";
 }
 
 void TestEntry::axisStandsOnTheTrailFoot()
@@ -428,7 +506,7 @@ void TestEntry::axisStandsOnTheTrailFoot()
     QCOMPARE(at("lnRake", "Y1"), groundY);
 
     if (text.isEmpty()) {
-        ScrollBar* b = bar(control);
+        QtScrollBar* b = bar(control);
         QTest::mouseClick(b, Qt::LeftButton, {}, centreOf(b, QStyle::SC_ScrollBarAddLine));
     } else {
         type(control, local(text));

@@ -27,13 +27,13 @@ struct MainState {
     bool operator==(const MainState&) const = default;
 };
 
-MainState mainState(const fmGeo& w)
+MainState mainState(const QtGeoWindow& w)
 {
     MainState s{{w.Diameter(), w.Rake(), w.Trail(), w.Offset()}, {}, {}};
     for (const BoxFacts& b : kBoxes)
-        s.texts << w.findChild<TextBox*>(QLatin1String(b.name))->text();
+        s.texts << w.findChild<QtTextBox*>(QLatin1String(b.name))->text();
     for (const QuantityFacts& q : kQuantities)
-        s.positions << w.findChild<ScrollBar*>(QLatin1String(q.bar))->value();
+        s.positions << w.findChild<QtScrollBar*>(QLatin1String(q.bar))->value();
     return s;
 }
 
@@ -79,9 +79,9 @@ private slots:
 
 private:
     // A click on comTire; the tyre-size window it shows.
-    fmTire* openTire();
-    fmTire* tire() const { return w->findChild<fmTire*>(QStringLiteral("fmTire")); }
-    TextBox* sizeBox(const QString& name) const { return tire()->findChild<TextBox*>(name); }
+    QtTireWindow* openTire();
+    QtTireWindow* tire() const { return w->findChild<QtTireWindow*>(QStringLiteral("fmTire")); }
+    QtTextBox* sizeBox(const QString& name) const { return tire()->findChild<QtTextBox*>(name); }
     void typeSize(const QString& width, const QString& ratio, const QString& rim);
     void clickEstimate();
 };
@@ -99,11 +99,11 @@ void TestTire::cleanup()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-fmTire* TestTire::openTire()
+QtTireWindow* TestTire::openTire()
 {
     const bool wasShown = tire() && tire()->isVisible();
     QTest::mouseClick(control("comTire"), Qt::LeftButton);
-    fmTire* t = tire();
+    QtTireWindow* t = tire();
     // A window newly shown takes the activation; one already shown is left as it is.
     if (t && !wasShown && !becomesActive(t))
         return nullptr;
@@ -114,7 +114,7 @@ void TestTire::typeSize(const QString& width, const QString& ratio, const QStrin
 {
     const QStringList texts{width, ratio, rim};
     for (int i = 0; i < 3; ++i) {
-        TextBox* b = sizeBox(kSizeBoxes.at(i));
+        QtTextBox* b = sizeBox(kSizeBoxes.at(i));
         b->selectAll();
         b->del();
         QTest::keyClicks(b, texts.at(i));
@@ -123,7 +123,8 @@ void TestTire::typeSize(const QString& width, const QString& ratio, const QStrin
 
 void TestTire::clickEstimate()
 {
-    QTest::mouseClick(tire()->findChild<QPushButton*>(QStringLiteral("comEstimate")), Qt::LeftButton);
+    QTest::mouseClick(tire()->findChild<QPushButton*>(QStringLiteral("comEstimate")),
+                      Qt::LeftButton);
 }
 
 void TestTire::estimate_data()
@@ -132,54 +133,141 @@ void TestTire::estimate_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("rim");
-    QTest::addColumn<QString>("handed"); // the text written into txmmDiameter
+    QTest::addColumn<QString>("handed");  // the text written into txmmDiameter
     QTest::addColumn<double>("diameter"); // where the main window's diameter settles
     QTest::addColumn<QString>("shown");   // and txmmDiameter after the refresh
 
     // From 635 on scDiameter: a new whole number on the bar ends the fraction.
-    QTest::newRow("120/70-17") << "en_US" << "120" << "70" << "17" << "599.8" << 600.0 << "600";
-    QTest::newRow("180/55-17") << "en_US" << "180" << "55" << "17" << "629.8" << 630.0 << "630";
-    QTest::newRow("90/90-21") << "en_US" << "90" << "90" << "21" << "695.4" << 695.0 << "695";
-    QTest::newRow("above the maximum") << "en_US" << "300" << "40" << "28" << "951.2" << 800.0 << "800";
-    QTest::newRow("below the minimum") << "en_US" << "50" << "50" << "5" << "177" << 400.0 << "400";
-    QTest::newRow("fractional rim") << "en_US" << "110" << "80" << "16.5" << "595.1" << 595.0 << "595";
-    QTest::newRow("fractional width and ratio")
-        << "en_US" << "120.5" << "72.5" << "17" << "606.525" << 607.0 << "607";
+    QTest::newRow("120/70-17") << "en_US"
+                               << "120"
+                               << "70"
+                               << "17"
+                               << "599.8" << 600.0 << "600";
+    QTest::newRow("180/55-17") << "en_US"
+                               << "180"
+                               << "55"
+                               << "17"
+                               << "629.8" << 630.0 << "630";
+    QTest::newRow("90/90-21") << "en_US"
+                              << "90"
+                              << "90"
+                              << "21"
+                              << "695.4" << 695.0 << "695";
+    QTest::newRow("above the maximum") << "en_US"
+                                       << "300"
+                                       << "40"
+                                       << "28"
+                                       << "951.2" << 800.0 << "800";
+    QTest::newRow("below the minimum") << "en_US"
+                                       << "50"
+                                       << "50"
+                                       << "5"
+                                       << "177" << 400.0 << "400";
+    QTest::newRow("fractional rim") << "en_US"
+                                    << "110"
+                                    << "80"
+                                    << "16.5"
+                                    << "595.1" << 595.0 << "595";
+    QTest::newRow("fractional width and ratio") << "en_US"
+                                                << "120.5"
+                                                << "72.5"
+                                                << "17"
+                                                << "606.525" << 607.0 << "607";
     // 634.746 rounds to 635, where the bar stands: the fraction stays.
-    QTest::newRow("fraction kept") << "en_US" << "127" << "79.9" << "17" << "634.746" << 634.746 << "635";
+    QTest::newRow("fraction kept") << "en_US"
+                                   << "127"
+                                   << "79.9"
+                                   << "17"
+                                   << "634.746" << 634.746 << "635";
     // The ratio is divided by 100 before it multiplies the width, for each sidewall: the
     // other order in either of the two, or both, hands over ...818.
-    QTest::newRow("divided, then multiplied")
-        << "en_US" << "160.397028806903" << "64.984528503575" << "17" << "640.266505807819"
-        << 640.0 << "640";
+    QTest::newRow("divided, then multiplied") << "en_US"
+                                              << "160.397028806903"
+                                              << "64.984528503575"
+                                              << "17"
+                                              << "640.266505807819" << 640.0 << "640";
     // A whole size as printed on the sidewall, in the first box.
-    QTest::newRow("whole: 120/70-17") << "en_US" << "120/70-17" << "" << "" << "599.8" << 600.0 << "600";
-    QTest::newRow("whole: 120/70ZR17") << "en_US" << "120/70ZR17" << "" << "" << "599.8" << 600.0 << "600";
-    QTest::newRow("whole: 120/70 R17") << "en_US" << "120/70 R17" << "" << "" << "599.8" << 600.0 << "600";
-    QTest::newRow("whole: 180/55 ZR 17") << "en_US" << "180/55 ZR 17" << "" << "" << "629.8" << 630.0 << "630";
-    QTest::newRow("whole: 130/90B16") << "en_US" << "130/90B16" << "" << "" << "640.4" << 640.0 << "640";
-    QTest::newRow("whole: 130/90-16 M/C") << "en_US" << "130/90-16 M/C" << "" << "" << "640.4" << 640.0 << "640";
-    QTest::newRow("whole: load and speed marks")
-        << "en_US" << " 120/70zr17 (58W) TL " << "" << "" << "599.8" << 600.0 << "600";
-    QTest::newRow("whole: stands for all three boxes")
-        << "en_US" << "120/70-17" << "55" << "21" << "599.8" << 600.0 << "600";
-    QTest::newRow("whole: German fractional rim")
-        << "de_DE" << "110/80-16,5" << "" << "" << "595,1" << 595.0 << "595";
-    QTest::newRow("50/50-5 still held at the limit") << "en_US" << "50/50-5" << "" << "" << "177" << 400.0 << "400";
+    QTest::newRow("whole: 120/70-17") << "en_US"
+                                      << "120/70-17"
+                                      << ""
+                                      << ""
+                                      << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: 120/70ZR17") << "en_US"
+                                       << "120/70ZR17"
+                                       << ""
+                                       << ""
+                                       << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: 120/70 R17") << "en_US"
+                                       << "120/70 R17"
+                                       << ""
+                                       << ""
+                                       << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: 180/55 ZR 17") << "en_US"
+                                         << "180/55 ZR 17"
+                                         << ""
+                                         << ""
+                                         << "629.8" << 630.0 << "630";
+    QTest::newRow("whole: 130/90B16") << "en_US"
+                                      << "130/90B16"
+                                      << ""
+                                      << ""
+                                      << "640.4" << 640.0 << "640";
+    QTest::newRow("whole: 130/90-16 M/C") << "en_US"
+                                          << "130/90-16 M/C"
+                                          << ""
+                                          << ""
+                                          << "640.4" << 640.0 << "640";
+    QTest::newRow("whole: load and speed marks") << "en_US"
+                                                 << " 120/70zr17 (58W) TL "
+                                                 << ""
+                                                 << ""
+                                                 << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: stands for all three boxes") << "en_US"
+                                                       << "120/70-17"
+                                                       << "55"
+                                                       << "21"
+                                                       << "599.8" << 600.0 << "600";
+    QTest::newRow("whole: German fractional rim") << "de_DE"
+                                                  << "110/80-16,5"
+                                                  << ""
+                                                  << ""
+                                                  << "595,1" << 595.0 << "595";
+    QTest::newRow("50/50-5 still held at the limit") << "en_US"
+                                                     << "50/50-5"
+                                                     << ""
+                                                     << ""
+                                                     << "177" << 400.0 << "400";
     // Right-to-left locales write direction marks, and many an exponent that QLocale alone
     // cannot read back; the main window still takes what it is handed.
     QTest::newRow("Algerian Arabic: exponent form")
-        << "ar_DZ" << "1e16" << "70" << "17" << "1,40000000000004E\u200e+16" << 800.0 << "800";
-    QTest::newRow("Swedish: exponent form")
-        << "sv_SE" << "1e16" << "70" << "17" << "1,40000000000004\u00d710^+16" << 800.0 << "800";
+        << "ar_DZ"
+        << "1e16"
+        << "70"
+        << "17"
+        << "1,40000000000004E\u200e+16" << 800.0 << "800";
+    QTest::newRow("Swedish: exponent form") << "sv_SE"
+                                            << "1e16"
+                                            << "70"
+                                            << "17"
+                                            << "1,40000000000004\u00d710^+16" << 800.0 << "800";
     QTest::newRow("Egyptian Arabic: Latin digits and point")
-        << "ar_EG" << "120" << "70" << "16.5" << "\u0665\u0668\u0667\u066b\u0661" << 587.0 << "\u0665\u0668\u0667";
-    QTest::newRow("German decimal comma")
-        << "de_DE" << "110" << "80" << "16,5" << "595,1" << 595.0 << "595";
+        << "ar_EG"
+        << "120"
+        << "70"
+        << "16.5"
+        << "\u0665\u0668\u0667\u066b\u0661" << 587.0 << "\u0665\u0668\u0667";
+    QTest::newRow("German decimal comma") << "de_DE"
+                                          << "110"
+                                          << "80"
+                                          << "16,5"
+                                          << "595,1" << 595.0 << "595";
     // An estimate that 15 digits rounded to the nearest would write beyond the largest
     // double (found by fuzzing): cut to 15 digits, it is taken and held at the limit.
-    QTest::newRow("largest estimate")
-        << "en_US" << "1e308" << "89.88465674311577" << "1" << "1.79769313486231E+308" << 800.0 << "800";
+    QTest::newRow("largest estimate") << "en_US"
+                                      << "1e308"
+                                      << "89.88465674311577"
+                                      << "1"
+                                      << "1.79769313486231E+308" << 800.0 << "800";
 }
 
 void TestTire::estimate()
@@ -193,7 +281,7 @@ void TestTire::estimate()
     QFETCH(QString, shown);
     QLocale::setDefault(QLocale(locale));
 
-    const QPointer<fmTire> t = openTire();
+    const QPointer<QtTireWindow> t = openTire();
     QVERIFY(t);
     typeSize(width, ratio, rim);
     QSignalSpy written(box("txmmDiameter"), &QLineEdit::textChanged);
@@ -201,7 +289,8 @@ void TestTire::estimate()
 
     QVERIFY(!written.isEmpty());
     QCOMPARE(written.first().first().toString(), handed);
-    QVERIFY2(std::fabs(w->Diameter() - diameter) <= 1e-6, qPrintable(QString::number(w->Diameter(), 'g', 17)));
+    QVERIFY2(std::fabs(w->Diameter() - diameter) <= 1e-6,
+             qPrintable(QString::number(w->Diameter(), 'g', 17)));
     QCOMPARE(box("txmmDiameter")->text(), shown);
     // Hidden, not destroyed, and emptied for the next size.
     QVERIFY(t);
@@ -218,7 +307,8 @@ void TestTire::workedExample()
     QCOMPARE(bar("scDiameter")->value(), 600);
     QCOMPARE(box("txmmDiameter")->text(), QStringLiteral("600"));
     QCOMPARE(box("txinDiameter")->text(), QStringLiteral("23.62"));
-    QVERIFY2(std::fabs(w->Offset() - 39.78) <= 0.005, qPrintable(QString::number(w->Offset(), 'f', 4)));
+    QVERIFY2(std::fabs(w->Offset() - 39.78) <= 0.005,
+             qPrintable(QString::number(w->Offset(), 'f', 4)));
 }
 
 void TestTire::refusedInput_data()
@@ -229,39 +319,159 @@ void TestTire::refusedInput_data()
     QTest::addColumn<QString>("rim");
     QTest::addColumn<QString>("offending"); // the box that gets the focus
 
-    QTest::newRow("empty width") << "en_US" << "" << "70" << "17" << "Text1";
-    QTest::newRow("empty ratio") << "en_US" << "120" << "" << "17" << "Text2";
-    QTest::newRow("empty rim") << "en_US" << "120" << "70" << "" << "Text3";
-    QTest::newRow("all empty: the first") << "en_US" << "" << "" << "" << "Text1";
-    QTest::newRow("letters") << "en_US" << "120" << "abc" << "17" << "Text2";
-    QTest::newRow("lone sign") << "en_US" << "120" << "70" << "-" << "Text3";
-    QTest::newRow("trailing letters") << "en_US" << "120mm" << "70" << "17" << "Text1";
-    QTest::newRow("group separator") << "en_US" << "1,200" << "70" << "17" << "Text1";
-    QTest::newRow("decimal point in German") << "de_DE" << "110" << "80" << "16.5" << "Text3";
-    QTest::newRow("infinity") << "en_US" << "120" << "inf" << "17" << "Text2";
-    QTest::newRow("not a number") << "en_US" << "120" << "70" << "nan" << "Text3";
-    QTest::newRow("too large for a double") << "en_US" << "1e400" << "70" << "17" << "Text1";
+    QTest::newRow("empty width") << "en_US"
+                                 << ""
+                                 << "70"
+                                 << "17"
+                                 << "Text1";
+    QTest::newRow("empty ratio") << "en_US"
+                                 << "120"
+                                 << ""
+                                 << "17"
+                                 << "Text2";
+    QTest::newRow("empty rim") << "en_US"
+                               << "120"
+                               << "70"
+                               << ""
+                               << "Text3";
+    QTest::newRow("all empty: the first") << "en_US"
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "Text1";
+    QTest::newRow("letters") << "en_US"
+                             << "120"
+                             << "abc"
+                             << "17"
+                             << "Text2";
+    QTest::newRow("lone sign") << "en_US"
+                               << "120"
+                               << "70"
+                               << "-"
+                               << "Text3";
+    QTest::newRow("trailing letters") << "en_US"
+                                      << "120mm"
+                                      << "70"
+                                      << "17"
+                                      << "Text1";
+    QTest::newRow("group separator") << "en_US"
+                                     << "1,200"
+                                     << "70"
+                                     << "17"
+                                     << "Text1";
+    QTest::newRow("decimal point in German") << "de_DE"
+                                             << "110"
+                                             << "80"
+                                             << "16.5"
+                                             << "Text3";
+    QTest::newRow("infinity") << "en_US"
+                              << "120"
+                              << "inf"
+                              << "17"
+                              << "Text2";
+    QTest::newRow("not a number") << "en_US"
+                                  << "120"
+                                  << "70"
+                                  << "nan"
+                                  << "Text3";
+    QTest::newRow("too large for a double") << "en_US"
+                                            << "1e400"
+                                            << "70"
+                                            << "17"
+                                            << "Text1";
     // Numbers all, but the estimate overflows: the largest is to blame.
-    QTest::newRow("sidewall overflows") << "en_US" << "1e300" << "1e300" << "17" << "Text1";
-    QTest::newRow("ratio the larger") << "en_US" << "1e200" << "1e300" << "17" << "Text2";
-    QTest::newRow("rim overflows in mm") << "en_US" << "120" << "70" << "1e307" << "Text3";
+    QTest::newRow("sidewall overflows") << "en_US"
+                                        << "1e300"
+                                        << "1e300"
+                                        << "17"
+                                        << "Text1";
+    QTest::newRow("ratio the larger") << "en_US"
+                                      << "1e200"
+                                      << "1e300"
+                                      << "17"
+                                      << "Text2";
+    QTest::newRow("rim overflows in mm") << "en_US"
+                                         << "120"
+                                         << "70"
+                                         << "1e307"
+                                         << "Text3";
     // No tyre has a width, ratio or rim of zero or less.
-    QTest::newRow("negative width") << "en_US" << "-120" << "70" << "17" << "Text1";
-    QTest::newRow("zero width") << "en_US" << "0" << "70" << "17" << "Text1";
-    QTest::newRow("negative ratio") << "en_US" << "120" << "-70" << "17" << "Text2";
-    QTest::newRow("zero rim") << "en_US" << "120" << "70" << "0" << "Text3";
-    QTest::newRow("negative zero rim") << "en_US" << "120" << "70" << "-0" << "Text3";
-    QTest::newRow("whole: negative width") << "en_US" << "-120/70-17" << "" << "" << "Text1";
-    QTest::newRow("whole: zero width") << "en_US" << "0/70-17" << "" << "" << "Text1";
-    QTest::newRow("whole: zero ratio") << "en_US" << "120/0-17" << "" << "" << "Text1";
-    QTest::newRow("whole: negative ratio") << "en_US" << "120/-70-17" << "" << "" << "Text1";
-    QTest::newRow("whole: zero rim") << "en_US" << "120/70-0" << "" << "" << "Text1";
+    QTest::newRow("negative width") << "en_US"
+                                    << "-120"
+                                    << "70"
+                                    << "17"
+                                    << "Text1";
+    QTest::newRow("zero width") << "en_US"
+                                << "0"
+                                << "70"
+                                << "17"
+                                << "Text1";
+    QTest::newRow("negative ratio") << "en_US"
+                                    << "120"
+                                    << "-70"
+                                    << "17"
+                                    << "Text2";
+    QTest::newRow("zero rim") << "en_US"
+                              << "120"
+                              << "70"
+                              << "0"
+                              << "Text3";
+    QTest::newRow("negative zero rim") << "en_US"
+                                       << "120"
+                                       << "70"
+                                       << "-0"
+                                       << "Text3";
+    QTest::newRow("whole: negative width") << "en_US"
+                                           << "-120/70-17"
+                                           << ""
+                                           << ""
+                                           << "Text1";
+    QTest::newRow("whole: zero width") << "en_US"
+                                       << "0/70-17"
+                                       << ""
+                                       << ""
+                                       << "Text1";
+    QTest::newRow("whole: zero ratio") << "en_US"
+                                       << "120/0-17"
+                                       << ""
+                                       << ""
+                                       << "Text1";
+    QTest::newRow("whole: negative ratio") << "en_US"
+                                           << "120/-70-17"
+                                           << ""
+                                           << ""
+                                           << "Text1";
+    QTest::newRow("whole: zero rim") << "en_US"
+                                     << "120/70-0"
+                                     << ""
+                                     << ""
+                                     << "Text1";
     // Not whole sizes: left as refused as ever.
-    QTest::newRow("whole: no rim") << "en_US" << "120/70" << "" << "17" << "Text1";
-    QTest::newRow("whole: ratio and rim run together") << "en_US" << "120/7017" << "" << "" << "Text1";
-    QTest::newRow("whole: words after it") << "en_US" << "120/70-17 please" << "" << "" << "Text1";
-    QTest::newRow("whole: inch size") << "en_US" << "3.00-18" << "" << "" << "Text1";
-    QTest::newRow("whole: point in German") << "de_DE" << "110/80-16.5" << "" << "" << "Text1";
+    QTest::newRow("whole: no rim") << "en_US"
+                                   << "120/70"
+                                   << ""
+                                   << "17"
+                                   << "Text1";
+    QTest::newRow("whole: ratio and rim run together") << "en_US"
+                                                       << "120/7017"
+                                                       << ""
+                                                       << ""
+                                                       << "Text1";
+    QTest::newRow("whole: words after it") << "en_US"
+                                           << "120/70-17 please"
+                                           << ""
+                                           << ""
+                                           << "Text1";
+    QTest::newRow("whole: inch size") << "en_US"
+                                      << "3.00-18"
+                                      << ""
+                                      << ""
+                                      << "Text1";
+    QTest::newRow("whole: point in German") << "de_DE"
+                                            << "110/80-16.5"
+                                            << ""
+                                            << ""
+                                            << "Text1";
 }
 
 void TestTire::refusedInput()
@@ -273,7 +483,7 @@ void TestTire::refusedInput()
     QFETCH(QString, offending);
     QLocale::setDefault(QLocale(locale));
 
-    fmTire* t = openTire();
+    QtTireWindow* t = openTire();
     QVERIFY(becomesActive(t));
     typeSize(width, ratio, rim);
     const MainState before = mainState(*w);
@@ -286,14 +496,14 @@ void TestTire::refusedInput()
     QCOMPARE(sizeBox("Text1")->text(), width);
     QCOMPARE(sizeBox("Text2")->text(), ratio);
     QCOMPARE(sizeBox("Text3")->text(), rim);
-    TextBox* b = sizeBox(offending);
+    QtTextBox* b = sizeBox(offending);
     QCOMPARE(t->focusWidget(), b);
     QCOMPARE(b->selectedText(), b->text());
 }
 
 void TestTire::estimateWhileTheDiameterIsTheUnknown()
 {
-    fmTire* t = openTire();
+    QtTireWindow* t = openTire();
     w->activateWindow();
     QVERIFY(becomesActive(w.get()));
     QTest::mouseClick(option("opWheel"), Qt::LeftButton);
@@ -305,7 +515,8 @@ void TestTire::estimateWhileTheDiameterIsTheUnknown()
     clickEstimate();
     QCOMPARE(written.first().first().toString(), QStringLiteral("951.2"));
     // The solve replaced it at once: the diameter is what the other three give, not 800.
-    QVERIFY2(std::fabs(w->Diameter() - 635) <= 1e-3, qPrintable(QString::number(w->Diameter(), 'g', 17)));
+    QVERIFY2(std::fabs(w->Diameter() - 635) <= 1e-3,
+             qPrintable(QString::number(w->Diameter(), 'g', 17)));
     QCOMPARE(box("txmmDiameter")->text(), QStringLiteral("635"));
     QVERIFY(!t->isVisible());
 }
@@ -313,7 +524,7 @@ void TestTire::estimateWhileTheDiameterIsTheUnknown()
 void TestTire::openedShownHiddenAndClosed()
 {
     QVERIFY(!tire()); // created on first use
-    QPointer<fmTire> first = openTire();
+    QPointer<QtTireWindow> first = openTire();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QVERIFY(first->isWindow());
@@ -322,7 +533,7 @@ void TestTire::openedShownHiddenAndClosed()
     // A second click changes nothing.
     QTest::keyClicks(sizeBox("Text1"), "120");
     QCOMPARE(openTire(), first.data());
-    QCOMPARE(w->findChildren<fmTire*>().size(), 1);
+    QCOMPARE(w->findChildren<QtTireWindow*>().size(), 1);
     QCOMPARE(sizeBox("Text1")->text(), QStringLiteral("120"));
 
     // The main window stays usable while it is shown.
@@ -349,7 +560,7 @@ void TestTire::openedShownHiddenAndClosed()
     QVERIFY(!first);
     QVERIFY(!tire());
     QVERIFY(w->isVisible());
-    fmTire* second = openTire();
+    QtTireWindow* second = openTire();
     QVERIFY(second);
     QVERIFY(second->isVisible());
     for (const QString& name : kSizeBoxes)
@@ -360,7 +571,7 @@ void TestTire::clickedAgainWhileShown()
 {
     // Shown but behind the main window, the same window comes back as it is, with the
     // keyboard where it was left.
-    QPointer<fmTire> t = openTire();
+    QPointer<QtTireWindow> t = openTire();
     QVERIFY(t);
     QTest::keyClicks(sizeBox("Text1"), "120");
     sizeBox("Text2")->setFocus();
@@ -372,7 +583,7 @@ void TestTire::clickedAgainWhileShown()
     QTest::mouseClick(control("comTire"), Qt::LeftButton);
     QVERIFY(becomesActive(t));
     QCOMPARE(tire(), t.data());
-    QCOMPARE(w->findChildren<fmTire*>().size(), 1);
+    QCOMPARE(w->findChildren<QtTireWindow*>().size(), 1);
     QVERIFY(t->isVisible());
     QCOMPARE(t->pos(), placed);
     QCOMPARE(QApplication::focusWidget(), sizeBox("Text2"));
@@ -385,7 +596,7 @@ void TestTire::clickedAgainWhileShown()
 
 void TestTire::window()
 {
-    fmTire* t = openTire();
+    QtTireWindow* t = openTire();
     QCOMPARE(t->windowTitle(), QStringLiteral("Estimate Diameter From Metric Tire Size"));
     QCOMPARE(t->size(), QSize(312, 206));
     QCOMPARE(t->minimumSize(), t->maximumSize());
@@ -393,7 +604,8 @@ void TestTire::window()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     // The system's background, not the main window's grey.
-    QCOMPARE(t->palette().color(QPalette::Window), QApplication::palette(t).color(QPalette::Window));
+    QCOMPARE(t->palette().color(QPalette::Window),
+             QApplication::palette(t).color(QPalette::Window));
 
     // Shown clear of the main window's controls.
     const QRect placed = t->frameGeometry();
@@ -459,13 +671,17 @@ void TestTire::wholeSizeShows_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Fit>("fit");
-    QTest::newRow("fits at full size") << "Text3" << "17" << Fit::Full;
-    QTest::newRow("a fraction") << "Text3" << "16.5" << Fit::Shrunk;
-    QTest::newRow("two decimals") << "Text3" << "21.25" << Fit::Shrunk;
+    QTest::newRow("fits at full size") << "Text3"
+                                       << "17" << Fit::Full;
+    QTest::newRow("a fraction") << "Text3"
+                                << "16.5" << Fit::Shrunk;
+    QTest::newRow("two decimals") << "Text3"
+                                  << "21.25" << Fit::Shrunk;
     // A whole size typed into the first box, narrow for it.
-    QTest::newRow("whole size, only at the smallest size")
-        << "Text1" << "90/90-21" << Fit::SmallestOnly;
-    QTest::newRow("too long for any size") << "Text1" << "130/90-16 M/C" << Fit::Never;
+    QTest::newRow("whole size, only at the smallest size") << "Text1"
+                                                           << "90/90-21" << Fit::SmallestOnly;
+    QTest::newRow("too long for any size") << "Text1"
+                                           << "130/90-16 M/C" << Fit::Never;
 }
 
 void TestTire::wholeSizeShows()
@@ -478,7 +694,7 @@ void TestTire::wholeSizeShows()
     constexpr int full = 32;
     constexpr int smallest = 12;
     openTire();
-    TextBox* b = sizeBox(box);
+    QtTextBox* b = sizeBox(box);
     QTest::keyClicks(b, text);
     QCOMPARE(b->text(), text);
     // What of the text would not show, set in the box's type at a pixel size.
@@ -503,8 +719,9 @@ void TestTire::wholeSizeShows()
     case Fit::SmallestOnly:
         QCOMPARE(size, smallest);
         // The row's own premise, with this machine's fonts.
-        QVERIFY2(!overflowAt(smallest + 1).isEmpty(),
-                 "the text shows whole a pixel above the smallest size: the row needs a longer one");
+        QVERIFY2(
+            !overflowAt(smallest + 1).isEmpty(),
+            "the text shows whole a pixel above the smallest size: the row needs a longer one");
         break;
     case Fit::Never: QCOMPARE(size, smallest); break;
     }
@@ -535,7 +752,7 @@ void TestTire::closingTheMainWindowEndsTheProgram_data()
 void TestTire::closingTheMainWindowEndsTheProgram()
 {
     QFETCH(bool, shown);
-    QPointer<fmTire> t = openTire();
+    QPointer<QtTireWindow> t = openTire();
     if (!shown) {
         typeSize("120", "70", "17");
         clickEstimate();
@@ -554,11 +771,14 @@ void TestTire::closingTheMainWindowEndsTheProgram()
     };
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     bool tireShownAfterClose = true;
-    QMetaObject::invokeMethod(&turns, [&] {
-        w->close();
-        tireShownAfterClose = t && t->isVisible(); // it goes with the main window, at once
-        nextTurn();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &turns,
+        [&] {
+            w->close();
+            tireShownAfterClose = t && t->isVisible(); // it goes with the main window, at once
+            nextTurn();
+        },
+        Qt::QueuedConnection);
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(lastClosed.size(), 1);
     QVERIFY(!tireShownAfterClose);

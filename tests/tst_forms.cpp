@@ -101,13 +101,15 @@ void TestForms::tabStopsFollowTheUnknown_data()
     QTest::addColumn<QStringList>("forwards");
     // Disabled bars and the disabled button are skipped; the options are one stop.
     QTest::newRow("offset") << "opOffset"
-                            << QStringList{"txinDiameter", "txmmDiameter", "txRake", "txinTrail",
-                                           "txmmTrail", "txinOffset", "txmmOffset", "scTrail",
-                                           "scRake", "scDiameter", "opOffset", "comTire"};
+                            << QStringList{"txinDiameter", "txmmDiameter", "txRake",
+                                           "txinTrail",    "txmmTrail",    "txinOffset",
+                                           "txmmOffset",   "scTrail",      "scRake",
+                                           "scDiameter",   "opOffset",     "comTire"};
     QTest::newRow("diameter") << "opWheel"
-                              << QStringList{"txinDiameter", "txmmDiameter", "txRake", "txinTrail",
-                                             "txmmTrail", "txinOffset", "txmmOffset", "scOffset",
-                                             "scTrail", "scRake", "opWheel"};
+                              << QStringList{"txinDiameter", "txmmDiameter", "txRake",
+                                             "txinTrail",    "txmmTrail",    "txinOffset",
+                                             "txmmOffset",   "scOffset",     "scTrail",
+                                             "scRake",       "opWheel"};
 }
 
 void TestForms::tabStopsFollowTheUnknown()
@@ -121,12 +123,14 @@ void TestForms::tabStopsFollowTheUnknown()
     std::reverse(backwards.begin(), backwards.end());
     QCOMPARE(tabCycle(w.form, true), backwards);
     // From the last stop a Tab wraps to the first, and labels never take it.
-    QCOMPARE(QLatin1String(w.form.tabTarget(w.form.control(forwards.last().toLatin1().constData()))->name()),
+    QCOMPARE(QLatin1String(
+                 w.form.tabTarget(w.form.control(forwards.last().toLatin1().constData()))->name()),
              forwards.first());
     // From a label's place in the order, on to the button, or round to the first box where
     // the button is disabled.
     QCOMPARE(QLatin1String(w.form.tabTarget(&w.form.deg)->name()),
-             unknown == QLatin1String("opWheel") ? QStringLiteral("txinDiameter") : QStringLiteral("comTire"));
+             unknown == QLatin1String("opWheel") ? QStringLiteral("txinDiameter")
+                                                 : QStringLiteral("comTire"));
 }
 
 void TestForms::barAssignmentRaisesChangeOnlyWhenNew()
@@ -243,7 +247,8 @@ void TestForms::typedTrailSettlesOnTheBarsWholeNumber()
     setTraceSink(nullptr);
     // The bar moved to 97 raised its change, nested inside the refresh; the offset solved
     // from it moved its own (disabled) bar to 46, nested once more.
-    QCOMPARE(trace, (QStringList{"1 txmmTrail_lostfocus", "2 scTrail_Change", "3 scOffset_Change"}));
+    QCOMPARE(trace,
+             (QStringList{"1 txmmTrail_lostfocus", "2 scTrail_Change", "3 scOffset_Change"}));
     QCOMPARE(w.form.quantities().Trail, 97.0);
     QCOMPARE(w.form.scTrail.Value(), 97);
     QCOMPARE(q(w.form.txmmTrail.Text()), QStringLiteral("97"));
@@ -315,11 +320,26 @@ void TestForms::tireRefusesBlamingTheBox_data()
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("rim");
     QTest::addColumn<QString>("blamed");
-    QTest::newRow("no ratio") << "120" << "" << "17" << "Text2";
-    QTest::newRow("zero rim") << "120" << "70" << "0" << "Text3";
-    QTest::newRow("negative width") << "-120" << "70" << "17" << "Text1";
-    QTest::newRow("overflow") << "1e308" << "1e300" << "17" << "Text1";
-    QTest::newRow("whole size, zero rim") << "120/70-0" << "" << "" << "Text1";
+    QTest::newRow("no ratio") << "120"
+                              << ""
+                              << "17"
+                              << "Text2";
+    QTest::newRow("zero rim") << "120"
+                              << "70"
+                              << "0"
+                              << "Text3";
+    QTest::newRow("negative width") << "-120"
+                                    << "70"
+                                    << "17"
+                                    << "Text1";
+    QTest::newRow("overflow") << "1e308"
+                              << "1e300"
+                              << "17"
+                              << "Text1";
+    QTest::newRow("whole size, zero rim") << "120/70-0"
+                                          << ""
+                                          << ""
+                                          << "Text1";
 }
 
 void TestForms::tireRefusesBlamingTheBox()

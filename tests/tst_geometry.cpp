@@ -21,11 +21,11 @@ bool sevenDecimals(double actual, double quoted)
     return std::fabs(actual - quoted) <= 0.5e-7;
 }
 
-#define QCOMPARE7(actual, quoted)                                                         \
-    QVERIFY2(sevenDecimals(actual, quoted),                                               \
-             qPrintable(QStringLiteral("got %1, expected %2")                             \
-                            .arg(actual, 0, 'f', 10)                                      \
-                            .arg(quoted, 0, 'f', 7)))
+#define QCOMPARE7(actual, quoted)                                                                  \
+    QVERIFY2(                                                                                      \
+        sevenDecimals(actual, quoted),                                                             \
+        qPrintable(                                                                                \
+            QStringLiteral("got %1, expected %2").arg(actual, 0, 'f', 10).arg(quoted, 0, 'f', 7)))
 
 const Geometry kStart{635, 25, 96, 47.1756004};
 
@@ -61,15 +61,20 @@ void TestGeometry::solvers_data()
 
     // Offset from the start values: 47.1757505 would mean the full pi had been used.
     const double offset = FINDOFFSET({635, 25, 96, 0});
-    QTest::newRow("offset, start") << Quantity::Offset << 635.0 << 25.0 << 96.0 << 0.0 << 47.1756004;
+    QTest::newRow("offset, start")
+        << Quantity::Offset << 635.0 << 25.0 << 96.0 << 0.0 << 47.1756004;
     QTest::newRow("trail back") << Quantity::Trail << 635.0 << 25.0 << 0.0 << offset << 96.0;
     QTest::newRow("diameter back") << Quantity::Diameter << 0.0 << 25.0 << 96.0 << offset << 635.0;
     QTest::newRow("rake back is not exact")
         << Quantity::Rake << 635.0 << 0.0 << 96.0 << offset << 24.9999949;
-    QTest::newRow("rake, offset 200") << Quantity::Rake << 635.0 << 0.0 << 96.0 << 200.0 << 53.9056884;
-    QTest::newRow("diameter, no offset") << Quantity::Diameter << 0.0 << 25.0 << 96.0 << 0.0 << 411.7457249;
-    QTest::newRow("negative trail") << Quantity::Trail << 400.0 << 10.0 << 0.0 << 200.0 << -167.8199989;
-    QTest::newRow("offset beyond its limit") << Quantity::Offset << 635.0 << 65.0 << 96.0 << 0.0 << 247.1804540;
+    QTest::newRow("rake, offset 200")
+        << Quantity::Rake << 635.0 << 0.0 << 96.0 << 200.0 << 53.9056884;
+    QTest::newRow("diameter, no offset")
+        << Quantity::Diameter << 0.0 << 25.0 << 96.0 << 0.0 << 411.7457249;
+    QTest::newRow("negative trail")
+        << Quantity::Trail << 400.0 << 10.0 << 0.0 << 200.0 << -167.8199989;
+    QTest::newRow("offset beyond its limit")
+        << Quantity::Offset << 635.0 << 65.0 << 96.0 << 0.0 << 247.1804540;
 }
 
 void TestGeometry::solvers()
@@ -199,23 +204,48 @@ void TestGeometry::checks_data()
 
     using Q = Quantity;
     // The changed quantity yields where the unknown meets a limit...
-    QTest::newRow("rake 65, offset pulled to 200") << Q::Offset << Q::Rake << 65.0 << Entry::ScrollBar << 635.0 << 53.9056884 << 96.0 << 200.0;
-    QTest::newRow("trail -150, offset pulled to 200") << Q::Offset << Q::Trail << -150.0 << Entry::ScrollBar << 635.0 << 25.0 << -72.6231434 << 200.0;
-    QTest::newRow("trail 300, offset pulled to -50") << Q::Offset << Q::Trail << 300.0 << Entry::ScrollBar << 635.0 << 25.0 << 203.2214596 << -50.0;
-    QTest::newRow("rake 10, diameter pulled to 800") << Q::Diameter << Q::Rake << 10.0 << Entry::ScrollBar << 800.0 << 20.0810562 << 96.0 << 47.1756004;
-    QTest::newRow("rake 65, diameter pulled to 400") << Q::Diameter << Q::Rake << 65.0 << Entry::ScrollBar << 400.0 << 37.9187004 << 96.0 << 47.1756004;
-    QTest::newRow("rake 65, trail pulled to 300") << Q::Trail << Q::Rake << 65.0 << Entry::ScrollBar << 635.0 << 49.5767090 << 300.0 << 47.1756004;
-    QTest::newRow("trail -150, rake pulled to 10") << Q::Rake << Q::Trail << -150.0 << Entry::ScrollBar << 635.0 << 10.0 << 8.0803981 << 47.1756004;
+    QTest::newRow("rake 65, offset pulled to 200")
+        << Q::Offset << Q::Rake << 65.0 << Entry::ScrollBar << 635.0 << 53.9056884 << 96.0 << 200.0;
+    QTest::newRow("trail -150, offset pulled to 200")
+        << Q::Offset << Q::Trail << -150.0 << Entry::ScrollBar << 635.0 << 25.0 << -72.6231434
+        << 200.0;
+    QTest::newRow("trail 300, offset pulled to -50")
+        << Q::Offset << Q::Trail << 300.0 << Entry::ScrollBar << 635.0 << 25.0 << 203.2214596
+        << -50.0;
+    QTest::newRow("rake 10, diameter pulled to 800")
+        << Q::Diameter << Q::Rake << 10.0 << Entry::ScrollBar << 800.0 << 20.0810562 << 96.0
+        << 47.1756004;
+    QTest::newRow("rake 65, diameter pulled to 400")
+        << Q::Diameter << Q::Rake << 65.0 << Entry::ScrollBar << 400.0 << 37.9187004 << 96.0
+        << 47.1756004;
+    QTest::newRow("rake 65, trail pulled to 300") << Q::Trail << Q::Rake << 65.0 << Entry::ScrollBar
+                                                  << 635.0 << 49.5767090 << 300.0 << 47.1756004;
+    QTest::newRow("trail -150, rake pulled to 10")
+        << Q::Rake << Q::Trail << -150.0 << Entry::ScrollBar << 635.0 << 10.0 << 8.0803981
+        << 47.1756004;
     // A typed value is held within its limits first, and may then give way further.
-    QTest::newRow("typed trail -152.4, held at -150, then yields") << Q::Offset << Q::Trail << -152.4 << Entry::TextBox << 635.0 << 25.0 << -72.6231434 << 200.0;
-    QTest::newRow("typed diameter 1000, held at 800") << Q::Offset << Q::Diameter << 1000.0 << Entry::TextBox << 800.0 << 25.0 << 96.0 << 82.0415578;
-    QTest::newRow("a bar's position is taken as it is") << Q::Offset << Q::Diameter << 1000.0 << Entry::ScrollBar << 1000.0 << 25.0 << 96.0 << 124.3033244;
-    QTest::newRow("typed rake 70, held at 65, then yields") << Q::Offset << Q::Rake << 70.0 << Entry::TextBox << 635.0 << 53.9056884 << 96.0 << 200.0;
+    QTest::newRow("typed trail -152.4, held at -150, then yields")
+        << Q::Offset << Q::Trail << -152.4 << Entry::TextBox << 635.0 << 25.0 << -72.6231434
+        << 200.0;
+    QTest::newRow("typed diameter 1000, held at 800")
+        << Q::Offset << Q::Diameter << 1000.0 << Entry::TextBox << 800.0 << 25.0 << 96.0
+        << 82.0415578;
+    QTest::newRow("a bar's position is taken as it is")
+        << Q::Offset << Q::Diameter << 1000.0 << Entry::ScrollBar << 1000.0 << 25.0 << 96.0
+        << 124.3033244;
+    QTest::newRow("typed rake 70, held at 65, then yields")
+        << Q::Offset << Q::Rake << 70.0 << Entry::TextBox << 635.0 << 53.9056884 << 96.0 << 200.0;
     // ...and is solved again, slightly off, where nothing was pulled.
-    QTest::newRow("diameter 400, within") << Q::Offset << Q::Diameter << 400.0 << Entry::ScrollBar << 400.0 << 25.0 << 96.0 << -2.4819754;
-    QTest::newRow("rake 10, offset within") << Q::Offset << Q::Rake << 10.0 << Entry::ScrollBar << 635.0 << 10.0000016 << 96.0 << -39.4082872;
-    QTest::newRow("rake 10, trail within, rake ends below 10") << Q::Trail << Q::Rake << 10.0 << Entry::ScrollBar << 635.0 << 9.9999980 << 8.0803981 << 47.1756004;
-    QTest::newRow("diameter 800, rake within, diameter ends above 800") << Q::Rake << Q::Diameter << 800.0 << Entry::ScrollBar << 800.0001333 << 20.0810562 << 96.0 << 47.1756004;
+    QTest::newRow("diameter 400, within") << Q::Offset << Q::Diameter << 400.0 << Entry::ScrollBar
+                                          << 400.0 << 25.0 << 96.0 << -2.4819754;
+    QTest::newRow("rake 10, offset within") << Q::Offset << Q::Rake << 10.0 << Entry::ScrollBar
+                                            << 635.0 << 10.0000016 << 96.0 << -39.4082872;
+    QTest::newRow("rake 10, trail within, rake ends below 10")
+        << Q::Trail << Q::Rake << 10.0 << Entry::ScrollBar << 635.0 << 9.9999980 << 8.0803981
+        << 47.1756004;
+    QTest::newRow("diameter 800, rake within, diameter ends above 800")
+        << Q::Rake << Q::Diameter << 800.0 << Entry::ScrollBar << 800.0001333 << 20.0810562 << 96.0
+        << 47.1756004;
 }
 
 void TestGeometry::checks()

@@ -28,7 +28,8 @@ void TestIcon::drawnAtEverySize()
     QFETCH(int, size);
     const QIcon icon(QStringLiteral(STEER_ICON));
     QVERIFY2(!icon.isNull(), "the icon resource or the SVG plugin is missing");
-    const QImage image = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image =
+        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(size, size));
 
     // Rounded corners, a dark tyre all round the wheel, a red steering axis.

@@ -5,19 +5,20 @@
 // typed key does, and reaches whichever control has the focus. No mouse event is sent.
 #include "controls.h"
 #include "entryfixture.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 
 #include <QtTest>
-
 
 using namespace steer;
 
 // A typed or stepped value as it settles: the check after each change solves the changed
 // quantity again, which may leave it off the whole number by a rounding error.
-#define SETTLED(quantity, expected)                                                          \
-    QVERIFY2(qAbs(value(quantity) - (expected)) < 1e-4,                                      \
-             qPrintable(QStringLiteral("%1 is %2, expected %3")                              \
-                            .arg(quantity).arg(value(quantity), 0, 'f', 6).arg(expected)))
+#define SETTLED(quantity, expected)                                                                \
+    QVERIFY2(qAbs(value(quantity) - (expected)) < 1e-4,                                            \
+             qPrintable(QStringLiteral("%1 is %2, expected %3")                                    \
+                            .arg(quantity)                                                         \
+                            .arg(value(quantity), 0, 'f', 6)                                       \
+                            .arg(expected)))
 
 class TestKeyboard : public QObject, public EntryFixture {
     Q_OBJECT
@@ -55,8 +56,7 @@ private:
         return focused() == name;
     }
     double value(const char* quantity) const { return w->property(quantity).toDouble(); }
-    QString text(const char* box) const { return w->findChild<TextBox*>(box)->text(); }
-
+    QString text(const char* box) const { return w->findChild<QtTextBox*>(box)->text(); }
 };
 
 void TestKeyboard::everyInputTheUnknownAndTheTyreWindow()
@@ -107,8 +107,8 @@ void TestKeyboard::everyInputTheUnknownAndTheTyreWindow()
     QCOMPARE(focused(), QStringLiteral("opOffset"));
     key(Qt::Key_Up);
     QCOMPARE(focused(), QStringLiteral("opTrail"));
-    QVERIFY(w->findChild<OptionButton*>("opTrail")->isChecked());
-    QVERIFY(!w->findChild<ScrollBar*>("scTrail")->isEnabled());
+    QVERIFY(w->findChild<QtOptionButton*>("opTrail")->isChecked());
+    QVERIFY(!w->findChild<QtScrollBar*>("scTrail")->isEnabled());
 
     // Now the offset is an input: back to its boxes and its bar.
     QVERIFY(tabTo("txmmOffset", true));

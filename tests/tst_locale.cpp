@@ -38,12 +38,15 @@ private slots:
     void rightToLeftBoxesReadBack();
 
 private:
-    QLineEdit* box(const char* name) const { return w_->findChild<QLineEdit*>(QLatin1String(name)); }
+    QLineEdit* box(const char* name) const
+    {
+        return w_->findChild<QLineEdit*>(QLatin1String(name));
+    }
     void type(QLineEdit* b, const QString& text);
 
     QString point_;
     const QLocale processLocale_;
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
 };
 
 void TestLocale::initTestCase()
@@ -62,7 +65,7 @@ void TestLocale::initTestCase()
 
 void TestLocale::init()
 {
-    w_ = std::make_unique<fmGeo>();
+    w_ = std::make_unique<QtGeoWindow>();
     w_->show();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
 }
@@ -92,10 +95,18 @@ void TestLocale::boxesTakeTheSeparator_data()
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<double>("value");
     // Each keeps its fraction: rounding leaves its scroll bar where it stood.
-    QTest::newRow("mm") << "txmmTrail" << "96#4" << "Trail" << 96.4;
-    QTest::newRow("inches") << "txinDiameter" << "25#01" << "Diameter" << 25.01 * 25.4;
-    QTest::newRow("degrees") << "txRake" << "25#3" << "Rake" << 25.3;
-    QTest::newRow("exponent") << "txmmTrail" << "9#64e1" << "Trail" << 96.4;
+    QTest::newRow("mm") << "txmmTrail"
+                        << "96#4"
+                        << "Trail" << 96.4;
+    QTest::newRow("inches") << "txinDiameter"
+                            << "25#01"
+                            << "Diameter" << 25.01 * 25.4;
+    QTest::newRow("degrees") << "txRake"
+                             << "25#3"
+                             << "Rake" << 25.3;
+    QTest::newRow("exponent") << "txmmTrail"
+                              << "9#64e1"
+                              << "Trail" << 96.4;
 }
 
 void TestLocale::boxesTakeTheSeparator()
@@ -115,12 +126,19 @@ void TestLocale::estimateRoundTrips_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("rim");
-    QTest::addColumn<int>("bar");       // where scDiameter stands first, so the estimate keeps its fraction
+    QTest::addColumn<int>(
+        "bar"); // where scDiameter stands first, so the estimate keeps its fraction
     QTest::addColumn<double>("diameter");
-    QTest::newRow("120/70-17") << "120" << "70" << "17" << 600 << 599.8;
-    QTest::newRow("rim of 16.5") << "120" << "70" << "16#5" << 587 << 16.5 * 25.4 + 168;
-    QTest::newRow("fractions everywhere") << "123#4" << "56#7" << "17#3" << 579
-                                          << 17.3 * 25.4 + (56.7 / 100 * 123.4 + 56.7 / 100 * 123.4);
+    QTest::newRow("120/70-17") << "120"
+                               << "70"
+                               << "17" << 600 << 599.8;
+    QTest::newRow("rim of 16.5") << "120"
+                                 << "70"
+                                 << "16#5" << 587 << 16.5 * 25.4 + 168;
+    QTest::newRow("fractions everywhere")
+        << "123#4"
+        << "56#7"
+        << "17#3" << 579 << 17.3 * 25.4 + (56.7 / 100 * 123.4 + 56.7 / 100 * 123.4);
 }
 
 void TestLocale::estimateRoundTrips()
@@ -176,7 +194,8 @@ void TestLocale::rightToLeftBoxesReadBack()
     QTest::mouseClick(box("txinTrail"), Qt::LeftButton);
     QTest::keyClick(box("txinTrail"), Qt::Key_Return);
     QTRY_VERIFY(!box("txinTrail")->hasFocus());
-    QVERIFY2(std::fabs(w_->Trail() - -0.39 * 25.4) < 1e-9, qPrintable(QString::number(w_->Trail(), 'g', 17)));
+    QVERIFY2(std::fabs(w_->Trail() - -0.39 * 25.4) < 1e-9,
+             qPrintable(QString::number(w_->Trail(), 'g', 17)));
     QCOMPARE(box("txinTrail")->text(), inches);
 }
 

@@ -34,8 +34,8 @@ QPalette scheme(QColor window, QColor windowText, QColor base, QColor text, QCol
 }
 
 // A platform theme may also give each kind of control a palette or font of its own.
-const char* const kControlClasses[] = {"QLabel", "QLineEdit", "QAbstractButton", "QPushButton",
-                                       "QRadioButton", "QScrollBar"};
+const char* const kControlClasses[] = {"QLabel",      "QLineEdit",    "QAbstractButton",
+                                       "QPushButton", "QRadioButton", "QScrollBar"};
 
 struct DesktopPalette {
     const char* name;
@@ -46,15 +46,16 @@ struct DesktopPalette {
 const QList<DesktopPalette>& palettes()
 {
     const QColor black(0, 0, 0), white(255, 255, 255), yellow(255, 255, 0), cyan(0, 255, 255);
-    const QPalette dark = scheme(QColor(42, 46, 50), QColor(252, 252, 252), QColor(27, 30, 32),
-                                 QColor(252, 252, 252), QColor(49, 54, 59), QColor(252, 252, 252),
-                                 QColor(61, 174, 233), QColor(27, 30, 32));
+    const QPalette dark =
+        scheme(QColor(42, 46, 50), QColor(252, 252, 252), QColor(27, 30, 32), QColor(252, 252, 252),
+               QColor(49, 54, 59), QColor(252, 252, 252), QColor(61, 174, 233), QColor(27, 30, 32));
     static const QList<DesktopPalette> all{
         {"light", scheme(QColor(239, 239, 239), black, white, black, QColor(239, 239, 239), black,
                          QColor(48, 140, 198), white)},
         {"dark", dark},
         {"dark for each control", dark, true},
-        {"black on white", scheme(white, black, white, black, white, black, QColor(0, 0, 128), white)},
+        {"black on white",
+         scheme(white, black, white, black, white, black, QColor(0, 0, 128), white)},
         {"white on black", scheme(black, white, black, white, black, white, cyan, black)},
         {"yellow on black", scheme(black, yellow, black, yellow, black, yellow, cyan, black)},
     };
@@ -106,20 +107,32 @@ struct Caption {
 const QList<Caption>& captions()
 {
     static const QList<Caption> all{
-        {"fmGeo", "in1"}, {"fmGeo", "mm1"}, {"fmGeo", "deg"}, {"fmGeo", "in2"},
-        {"fmGeo", "mm2"}, {"fmGeo", "in3"}, {"fmGeo", "mm3"},
+        {"fmGeo", "in1"},
+        {"fmGeo", "mm1"},
+        {"fmGeo", "deg"},
+        {"fmGeo", "in2"},
+        {"fmGeo", "mm2"},
+        {"fmGeo", "in3"},
+        {"fmGeo", "mm3"},
         {"fmGeo", "opWheel"},
         {"fmGeo", "opRake", State::Shown, QColor(255, 0, 0)},
         {"fmGeo", "opTrail", State::Shown, QColor(0, 255, 0)},
         {"fmGeo", "opOffset", State::Shown, QColor(0, 0, 255)},
-        {"fmGeo", "txinDiameter"}, {"fmGeo", "txmmDiameter"}, {"fmGeo", "txRake"},
-        {"fmGeo", "txinTrail"}, {"fmGeo", "txmmTrail"},
-        {"fmGeo", "txinOffset"}, {"fmGeo", "txmmOffset"}, // locked: the unknown
+        {"fmGeo", "txinDiameter"},
+        {"fmGeo", "txmmDiameter"},
+        {"fmGeo", "txRake"},
+        {"fmGeo", "txinTrail"},
+        {"fmGeo", "txmmTrail"},
+        {"fmGeo", "txinOffset"},
+        {"fmGeo", "txmmOffset"}, // locked: the unknown
         {"fmGeo", "txRake", State::Selected},
         {"fmGeo", "comTire"},
         {"fmGeo", "comTire", State::Disabled},
-        {"fmTire", "Label1"}, {"fmTire", "Label2"},
-        {"fmTire", "Text1"}, {"fmTire", "Text2"}, {"fmTire", "Text3"},
+        {"fmTire", "Label1"},
+        {"fmTire", "Label2"},
+        {"fmTire", "Text1"},
+        {"fmTire", "Text2"},
+        {"fmTire", "Text3"},
         {"fmTire", "comEstimate"},
     };
     return all;
@@ -134,11 +147,11 @@ QString rowName(const Caption& c)
 // Where a control sets its caption, in its own coordinates, and how it lays it out there.
 std::pair<QRect, int> captionLayout(QWidget* c)
 {
-    if (auto* box = qobject_cast<TextBox*>(c)) {
+    if (auto* box = qobject_cast<QtTextBox*>(c)) {
         // One pixel of the strip stays free for the cursor after the text.
         return {box->textArea().adjusted(0, 0, -1, 0), int(box->alignment())};
     }
-    if (auto* button = qobject_cast<CommandButton*>(c))
+    if (auto* button = qobject_cast<QtCommandButton*>(c))
         return {button->captionArea(), Qt::AlignCenter | Qt::TextWordWrap};
     if (auto* option = qobject_cast<QRadioButton*>(c)) {
         QStyleOptionButton o;
@@ -160,7 +173,9 @@ QString captionText(QWidget* c)
 
 QString describe(const QColor& fg, const QColor& bg)
 {
-    return QStringLiteral("%1 on %2, %3:1").arg(fg.name(), bg.name()).arg(contrastRatio(fg, bg), 0, 'f', 2);
+    return QStringLiteral("%1 on %2, %3:1")
+        .arg(fg.name(), bg.name())
+        .arg(contrastRatio(fg, bg), 0, 'f', 2);
 }
 
 } // namespace
@@ -187,7 +202,7 @@ private:
     void openBoth();
     // Closes both windows and opens them again.
     void reopen();
-    fmTire* tire() const { return w->findChild<fmTire*>(QStringLiteral("fmTire")); }
+    QtTireWindow* tire() const { return w->findChild<QtTireWindow*>(QStringLiteral("fmTire")); }
     QWidget* find(const QString& window, const QString& name) const
     {
         QWidget* in = window == QLatin1String("fmTire") ? static_cast<QWidget*>(tire()) : w.get();
@@ -224,9 +239,10 @@ void TestLook::openBoth()
     open();
     QTest::mouseClick(control("comTire"), Qt::LeftButton);
     QVERIFY(tire() && tire()->isVisible());
-    const std::pair<const char*, const char*> size[] = {{"Text1", "120"}, {"Text2", "70"}, {"Text3", "16.5"}};
+    const std::pair<const char*, const char*> size[] = {
+        {"Text1", "120"}, {"Text2", "70"}, {"Text3", "16.5"}};
     for (auto [name, text] : size)
-        tire()->findChild<TextBox*>(QLatin1String(name))->setText(QLatin1String(text));
+        tire()->findChild<QtTextBox*>(QLatin1String(name))->setText(QLatin1String(text));
     QCoreApplication::sendPostedEvents(); // the windows settled before anything changes
 }
 
@@ -298,8 +314,10 @@ void TestLook::captionsReadable()
     const bool onWindow = qobject_cast<QLabel*>(c) || qobject_cast<QRadioButton*>(c);
     const QWidget* ground = onWindow ? c->parentWidget() : c;
     const bool selected = State(state) == State::Selected;
-    const QColor fg = c->palette().color(selected ? QPalette::HighlightedText : c->foregroundRole());
-    const QColor bg = ground->palette().color(selected ? QPalette::Highlight : ground->backgroundRole());
+    const QColor fg =
+        c->palette().color(selected ? QPalette::HighlightedText : c->foregroundRole());
+    const QColor bg =
+        ground->palette().color(selected ? QPalette::Highlight : ground->backgroundRole());
 
     // And the pixels on screen where the caption is set, against the same place painted
     // with the caption's colour made transparent.
@@ -361,8 +379,9 @@ void TestLook::diagramStaysVisible()
 
     // The wheel: its rim, at the top of the circle, dark on the grey.
     const QObject* wheel = w->findChild<QObject*>(QStringLiteral("clDiameter"));
-    const QPoint rimTop = at(wheel->property("Left").toDouble() + wheel->property("Width").toDouble() / 2,
-                             wheel->property("Top").toDouble());
+    const QPoint rimTop =
+        at(wheel->property("Left").toDouble() + wheel->property("Width").toDouble() / 2,
+           wheel->property("Top").toDouble());
     QColor rim = grey;
     for (int y = rimTop.y(); y < rimTop.y() + 4 * ratio; ++y) {
         for (int x = rimTop.x() - 2 * ratio; x <= rimTop.x() + 2 * ratio; ++x) {

@@ -4,7 +4,7 @@
 // How the boxes write numbers and where the scroll bars stand for a quantity.
 #include "fuzz/locales.h"
 #include "localtext.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 
 #include <QtTest>
 
@@ -180,11 +180,12 @@ void TestNumbers::everyLocaleReadsBackWhatItWrites()
         }
     }
     // What the tyre window hands over, the exponent form included.
-    const double estimates[] = {599.8, 177, 951.2, 638.134231420255, 1e16, 1.23456789012345e20,
+    const double estimates[] = {599.8,   177,  951.2,  638.134231420255, 1e16, 1.23456789012345e20,
                                 -2.5e17, 1e-7, 1.7e308};
     for (double value : estimates) {
         const QString text = numberToText(value);
-        QVERIFY2(textToNumber(text) == QString::number(value, 'g', 15).toDouble(), qPrintable(text));
+        QVERIFY2(textToNumber(text) == QString::number(value, 'g', 15).toDouble(),
+                 qPrintable(text));
     }
 }
 
@@ -196,32 +197,57 @@ void TestNumbers::typedInALocale_data()
     const std::optional<double> refused;
 
     // A Latin keyboard's point where the locale's own separator is not ASCII...
-    QTest::newRow("ar_EG: Latin point") << "ar_EG" << "96.4" << std::optional(96.4);
-    QTest::newRow("ar_EG: own separator") << "ar_EG" << "96\u066b4" << std::optional(96.4);
-    QTest::newRow("ar_EG: own digits") << "ar_EG" << "\u0669\u0666\u066b\u0664" << std::optional(96.4);
-    QTest::newRow("ar_EG: Latin minus") << "ar_EG" << "-10.5" << std::optional(-10.5);
-    QTest::newRow("fa_IR: Latin point") << "fa_IR" << "96.4" << std::optional(96.4);
-    QTest::newRow("ps_AF: Latin point") << "ps_AF" << "-0.39" << std::optional(-0.39);
-    QTest::newRow("ar_EG: own group separator") << "ar_EG" << "1\u066c000" << refused;
-    QTest::newRow("ar_EG: two points") << "ar_EG" << "9.6.4" << refused;
+    QTest::newRow("ar_EG: Latin point") << "ar_EG"
+                                        << "96.4" << std::optional(96.4);
+    QTest::newRow("ar_EG: own separator") << "ar_EG"
+                                          << "96\u066b4" << std::optional(96.4);
+    QTest::newRow("ar_EG: own digits") << "ar_EG"
+                                       << "\u0669\u0666\u066b\u0664" << std::optional(96.4);
+    QTest::newRow("ar_EG: Latin minus") << "ar_EG"
+                                        << "-10.5" << std::optional(-10.5);
+    QTest::newRow("fa_IR: Latin point") << "fa_IR"
+                                        << "96.4" << std::optional(96.4);
+    QTest::newRow("ps_AF: Latin point") << "ps_AF"
+                                        << "-0.39" << std::optional(-0.39);
+    QTest::newRow("ar_EG: own group separator") << "ar_EG"
+                                                << "1\u066c000" << refused;
+    QTest::newRow("ar_EG: two points") << "ar_EG"
+                                       << "9.6.4" << refused;
     // ...but nowhere the locale's own separator is an ASCII comma or point.
-    QTest::newRow("de_DE: point") << "de_DE" << "96.4" << refused;
-    QTest::newRow("de_DE: grouped thousands") << "de_DE" << "1.234" << refused;
-    QTest::newRow("fr_FR: point") << "fr_FR" << "96.4" << refused;
-    QTest::newRow("ar_DZ: point") << "ar_DZ" << "96.4" << refused;
-    QTest::newRow("ar_DZ: own comma") << "ar_DZ" << "96,4" << std::optional(96.4);
-    QTest::newRow("he_IL: point") << "he_IL" << "96.4" << std::optional(96.4);
+    QTest::newRow("de_DE: point") << "de_DE"
+                                  << "96.4" << refused;
+    QTest::newRow("de_DE: grouped thousands") << "de_DE"
+                                              << "1.234" << refused;
+    QTest::newRow("fr_FR: point") << "fr_FR"
+                                  << "96.4" << refused;
+    QTest::newRow("ar_DZ: point") << "ar_DZ"
+                                  << "96.4" << refused;
+    QTest::newRow("ar_DZ: own comma") << "ar_DZ"
+                                      << "96,4" << std::optional(96.4);
+    QTest::newRow("he_IL: point") << "he_IL"
+                                  << "96.4" << std::optional(96.4);
     // Direction marks are invisible: a sign with or without one is the same sign.
-    QTest::newRow("he_IL: marked minus") << "he_IL" << "\u200e-0.39" << std::optional(-0.39);
-    QTest::newRow("he_IL: bare minus") << "he_IL" << "-0.39" << std::optional(-0.39);
-    QTest::newRow("fa_IR: marked Unicode minus") << "fa_IR" << "\u200e\u2212\u06f1\u06f0" << std::optional(-10.0);
+    QTest::newRow("he_IL: marked minus") << "he_IL"
+                                         << "\u200e-0.39" << std::optional(-0.39);
+    QTest::newRow("he_IL: bare minus") << "he_IL"
+                                       << "-0.39" << std::optional(-0.39);
+    QTest::newRow("fa_IR: marked Unicode minus")
+        << "fa_IR"
+        << "\u200e\u2212\u06f1\u06f0" << std::optional(-10.0);
     // Exponents as the locales write them.
-    QTest::newRow("sv_SE: times ten to the") << "sv_SE" << "1\u00d710^+16" << std::optional(1e16);
-    QTest::newRow("ar_EG: own exponent") << "ar_EG" << "\u0661\u0627\u0633\u061c+\u0661\u0666" << std::optional(1e16);
-    QTest::newRow("ar_EG: Latin exponent") << "ar_EG" << "1e16" << std::optional(1e16);
-    QTest::newRow("sv_SE: exponent alone") << "sv_SE" << "\u00d710^+16" << refused;
-    QTest::newRow("ar_EG: letters") << "ar_EG" << "abc" << refused;
-    QTest::newRow("ar_EG: too large") << "ar_EG" << "1e400" << refused;
+    QTest::newRow("sv_SE: times ten to the") << "sv_SE"
+                                             << "1\u00d710^+16" << std::optional(1e16);
+    QTest::newRow("ar_EG: own exponent")
+        << "ar_EG"
+        << "\u0661\u0627\u0633\u061c+\u0661\u0666" << std::optional(1e16);
+    QTest::newRow("ar_EG: Latin exponent") << "ar_EG"
+                                           << "1e16" << std::optional(1e16);
+    QTest::newRow("sv_SE: exponent alone") << "sv_SE"
+                                           << "\u00d710^+16" << refused;
+    QTest::newRow("ar_EG: letters") << "ar_EG"
+                                    << "abc" << refused;
+    QTest::newRow("ar_EG: too large") << "ar_EG"
+                                      << "1e400" << refused;
     // Digits beyond the 16-bit range, and text that is not UTF-16 (found by fuzzing).
     QTest::newRow("ccp_BD: Chakma digits") << "ccp_BD"
                                            << "\U00011137\U00011138" << std::optional(12.0);

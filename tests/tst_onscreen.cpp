@@ -152,7 +152,7 @@ private:
     // Types into a box and presses Enter; what went wrong, if anything.
     QString type(const char* box, const QString& text);
 
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
 };
 
 void TestOnScreen::initTestCase()
@@ -166,7 +166,7 @@ void TestOnScreen::initTestCase()
 
 void TestOnScreen::init()
 {
-    w_ = std::make_unique<fmGeo>();
+    w_ = std::make_unique<QtGeoWindow>();
     w_->show();
     // Typing needs the keyboard: the window manager gives it to the new window.
     QVERIFY(QTest::qWaitForWindowActive(w_.get(), kShownMilliseconds));

@@ -46,7 +46,10 @@ quint64 envNumber(const char* name, quint64 fallback)
 // is used, never a library distribution.
 class Dice {
 public:
-    explicit Dice(quint64 seed) : engine_(seed) {}
+    explicit Dice(quint64 seed)
+        : engine_(seed)
+    {
+    }
     int below(int n) { return int(engine_() % quint64(n)); }
     double uniform(double a, double b) { return a + (b - a) * double(engine_() >> 11) * 0x1.0p-53; }
     bool chance(int percent) { return below(100) < percent; }
@@ -75,7 +78,7 @@ enum class Finish { Enter, Background, Tab, None };
 
 struct Action {
     Kind kind = Kind::Background;
-    int target = 0;          // box, bar or option index; direction for Arrow/Track; shift for Tab
+    int target = 0; // box, bar or option index; direction for Arrow/Track; shift for Tab
     Finish finish = Finish::None;
     bool notANumber = false; // the typed text is not a finite number
     QStringList texts;       // Type: one text; TireEstimate: three
@@ -107,24 +110,31 @@ QString Action::describe() const
             .arg(texts.value(0), QLatin1String(inv::kBoxes[target].name),
                  QLatin1String(finishes[int(finish)]));
     }
-    case Kind::EnterInBox: return QStringLiteral("Enter in %1").arg(QLatin1String(inv::kBoxes[target].name));
-    case Kind::Background: return QStringLiteral("click the background at (%1, %2)").arg(where.x()).arg(where.y());
+    case Kind::EnterInBox:
+        return QStringLiteral("Enter in %1").arg(QLatin1String(inv::kBoxes[target].name));
+    case Kind::Background:
+        return QStringLiteral("click the background at (%1, %2)").arg(where.x()).arg(where.y());
     case Kind::Tab: return target ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab");
     case Kind::Arrow:
-        return QStringLiteral("%1 arrow of %2").arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].bar);
+        return QStringLiteral("%1 arrow of %2")
+            .arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].bar);
     case Kind::Track:
-        return QStringLiteral("track %1 of the thumb of %2").arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].bar);
+        return QStringLiteral("track %1 of the thumb of %2")
+            .arg(target > 0 ? "right" : "left", inv::kBars[steps.value(0)].bar);
     case Kind::Drag: {
         QStringList d;
         for (int dx : steps)
             d << QString::number(dx);
-        return QStringLiteral("drag the thumb of %1 by %2").arg(inv::kBars[target].bar, d.join(", "));
+        return QStringLiteral("drag the thumb of %1 by %2")
+            .arg(inv::kBars[target].bar, d.join(", "));
     }
     case Kind::BarKeys: return QStringLiteral("on %1: %2").arg(inv::kBars[target].bar, keys());
     case Kind::Option: return QStringLiteral("click %1").arg(kOptions[target]);
     case Kind::OptionKeys: return QStringLiteral("on the option group: %1").arg(keys());
     case Kind::TireOpen: return QStringLiteral("click comTire");
-    case Kind::TireEstimate: return QStringLiteral("estimate %1/%2-%3").arg(texts.value(0), texts.value(1), texts.value(2));
+    case Kind::TireEstimate:
+        return QStringLiteral("estimate %1/%2-%3")
+            .arg(texts.value(0), texts.value(1), texts.value(2));
     case Kind::TireClose: return QStringLiteral("close the tyre window");
     }
     return {};
@@ -145,11 +155,21 @@ QStringList notNumbers()
     const QLocale locale;
     const QString point = locale.decimalPoint();
     const QString other = point == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
-    return {QString(), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("+"),
-            QStringLiteral("abc"), QStringLiteral("12abc"), QStringLiteral("inf"),
-            QStringLiteral("-inf"), QStringLiteral("nan"), QStringLiteral("1e400"),
-            QStringLiteral("--5"), QStringLiteral("e5"), QStringLiteral("0x10"),
-            QStringLiteral("12") + other + QStringLiteral("5"), QString(400, QLatin1Char('9')),
+    return {QString(),
+            QStringLiteral(" "),
+            QStringLiteral("-"),
+            QStringLiteral("+"),
+            QStringLiteral("abc"),
+            QStringLiteral("12abc"),
+            QStringLiteral("inf"),
+            QStringLiteral("-inf"),
+            QStringLiteral("nan"),
+            QStringLiteral("1e400"),
+            QStringLiteral("--5"),
+            QStringLiteral("e5"),
+            QStringLiteral("0x10"),
+            QStringLiteral("12") + other + QStringLiteral("5"),
+            QString(400, QLatin1Char('9')),
             QStringLiteral("1") + point + QStringLiteral("2") + point + QStringLiteral("3")};
 }
 
@@ -159,16 +179,22 @@ QString drawValue(Dice& dice, const inv::BoxInfo& box, bool* notANumber)
     const double lo = r.Min, hi = r.Max, span = hi - lo;
     *notANumber = false;
     switch (dice.below(10)) {
-    case 0: case 1: case 2: case 3: // within the limits
+    case 0:
+    case 1:
+    case 2:
+    case 3: // within the limits
         return number(dice.uniform(lo, hi) / box.toMillimetres, dice.below(4));
-    case 4: case 5: { // on a limit, or a hair either side of it
+    case 4:
+    case 5: { // on a limit, or a hair either side of it
         double v = dice.chance(50) ? lo : hi;
         if (dice.chance(50))
             v += dice.chance(50) ? 0.001 : -0.001;
         return number(v / box.toMillimetres, dice.below(5));
     }
-    case 6: case 7: { // beyond the limits
-        double v = dice.chance(50) ? lo - dice.uniform(0, 2 * span) : hi + dice.uniform(0, 2 * span);
+    case 6:
+    case 7: { // beyond the limits
+        double v =
+            dice.chance(50) ? lo - dice.uniform(0, 2 * span) : hi + dice.uniform(0, 2 * span);
         if (dice.chance(15))
             v = dice.chance(50) ? -1e6 : 1e6;
         return number(v / box.toMillimetres, dice.below(3));
@@ -210,7 +236,10 @@ QList<Action> drawSession(quint64 seed, int length)
             a.texts << drawValue(dice, inv::kBoxes[a.target], &bad);
             a.notANumber = bad;
             const int f = dice.below(10);
-            a.finish = f < 5 ? Finish::Enter : f < 7 ? Finish::Background : f < 9 ? Finish::Tab : Finish::None;
+            a.finish = f < 5   ? Finish::Enter
+                       : f < 7 ? Finish::Background
+                       : f < 9 ? Finish::Tab
+                               : Finish::None;
         } else if (roll < 30) {
             a.kind = Kind::EnterInBox;
             a.target = dice.below(int(inv::kBoxes.size()));
@@ -237,7 +266,7 @@ QList<Action> drawSession(quint64 seed, int length)
         } else if (roll < 70) {
             a.kind = Kind::BarKeys;
             a.target = dice.below(4);
-            static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+            static const int keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             const int n = 1 + dice.below(4);
             for (int k = 0; k < n; ++k)
@@ -281,7 +310,7 @@ public:
     explicit Session(inv::Extremes* seen = nullptr)
         : seen_(seen ? *seen : scratch_)
     {
-        w_ = std::make_unique<fmGeo>();
+        w_ = std::make_unique<QtGeoWindow>();
         w_->show();
         activate(w_.get());
     }
@@ -319,9 +348,9 @@ public:
         QStringList s{QString::number(g.Diameter, 'g', 17), QString::number(g.Rake, 'g', 17),
                       QString::number(g.Trail, 'g', 17), QString::number(g.Offset, 'g', 17)};
         for (const inv::BoxInfo& b : inv::kBoxes)
-            s << find<TextBox>(b.name)->text();
+            s << find<QtTextBox>(b.name)->text();
         for (const inv::BarInfo& b : inv::kBars)
-            s << QString::number(find<ScrollBar>(b.bar)->value());
+            s << QString::number(find<QtScrollBar>(b.bar)->value());
         return s;
     }
 
@@ -338,8 +367,10 @@ private:
 
     QWidget* tire() const { return w_->findChild<QWidget*>(QStringLiteral("fmTire")); }
 
-    template <typename T>
-    T* find(const char* name) const { return w_->findChild<T*>(QLatin1String(name)); }
+    template <typename T> T* find(const char* name) const
+    {
+        return w_->findChild<T*>(QLatin1String(name));
+    }
 
     QWidget* focused() const
     {
@@ -355,7 +386,7 @@ private:
         const Geometry before = inv::quantitiesOf(*w_);
         switch (a.kind) {
         case Kind::Type: {
-            auto* box = find<TextBox>(inv::kBoxes[a.target].name);
+            auto* box = find<QtTextBox>(inv::kBoxes[a.target].name);
             QTest::mouseClick(box, Qt::LeftButton);
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Delete);
@@ -364,10 +395,12 @@ private:
             // Clicking into the box has already taken in the box the focus came from.
             const Geometry beforeLeaving = inv::quantitiesOf(*w_);
             const inv::BarInfo& row = inv::kBars[int(inv::kBoxes[a.target].quantity)];
-            const int barBefore = find<ScrollBar>(row.bar)->value();
+            const int barBefore = find<QtScrollBar>(row.bar)->value();
             switch (a.finish) {
             case Finish::Enter: QTest::keyClick(box, Qt::Key_Return); break;
-            case Finish::Background: QTest::mouseClick(w_.get(), Qt::LeftButton, {}, QPoint(100, 100)); break;
+            case Finish::Background:
+                QTest::mouseClick(w_.get(), Qt::LeftButton, {}, QPoint(100, 100));
+                break;
             case Finish::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
             case Finish::None: break;
             }
@@ -384,28 +417,32 @@ private:
             break;
         }
         case Kind::EnterInBox: {
-            auto* box = find<TextBox>(inv::kBoxes[a.target].name);
+            auto* box = find<QtTextBox>(inv::kBoxes[a.target].name);
             QTest::mouseClick(box, Qt::LeftButton);
             QTest::keyClick(box, Qt::Key_Return);
             break;
         }
         case Kind::Background: QTest::mouseClick(w_.get(), Qt::LeftButton, {}, a.where); break;
-        case Kind::Tab: QTest::keyClick(focused(), a.target ? Qt::Key_Backtab : Qt::Key_Tab,
-                                        a.target ? Qt::ShiftModifier : Qt::NoModifier); break;
+        case Kind::Tab:
+            QTest::keyClick(focused(), a.target ? Qt::Key_Backtab : Qt::Key_Tab,
+                            a.target ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
         case Kind::Arrow: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].bar);
+            auto* bar = find<QtScrollBar>(inv::kBars[a.steps.value(0)].bar);
             QTest::mouseClick(bar, Qt::LeftButton, {},
-                              centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+                              centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddLine
+                                                         : QStyle::SC_ScrollBarSubLine));
             break;
         }
         case Kind::Track: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.steps.value(0)].bar);
+            auto* bar = find<QtScrollBar>(inv::kBars[a.steps.value(0)].bar);
             QTest::mouseClick(bar, Qt::LeftButton, {},
-                              centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage));
+                              centreOf(bar, a.target > 0 ? QStyle::SC_ScrollBarAddPage
+                                                         : QStyle::SC_ScrollBarSubPage));
             break;
         }
         case Kind::Drag: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.target].bar);
+            auto* bar = find<QtScrollBar>(inv::kBars[a.target].bar);
             const QPoint start = centreOf(bar, QStyle::SC_ScrollBarSlider);
             QPoint at = start;
             QTest::mousePress(bar, Qt::LeftButton, {}, at);
@@ -422,7 +459,7 @@ private:
             break;
         }
         case Kind::BarKeys: {
-            auto* bar = find<ScrollBar>(inv::kBars[a.target].bar);
+            auto* bar = find<QtScrollBar>(inv::kBars[a.target].bar);
             QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarSlider));
             for (int key : a.steps) {
                 QTest::keyClick(focused(), Qt::Key(key));
@@ -430,10 +467,12 @@ private:
             }
             break;
         }
-        case Kind::Option: QTest::mouseClick(find<OptionButton>(kOptions[a.target]), Qt::LeftButton); break;
+        case Kind::Option:
+            QTest::mouseClick(find<QtOptionButton>(kOptions[a.target]), Qt::LeftButton);
+            break;
         case Kind::OptionKeys: {
             for (const char* name : kOptions) {
-                auto* o = find<OptionButton>(name);
+                auto* o = find<QtOptionButton>(name);
                 if (o->isChecked()) {
                     QTest::mouseClick(o, Qt::LeftButton);
                     break;
@@ -486,7 +525,7 @@ private:
             return {};
         const double rounded = inv::halfToEven(typed);
         for (const inv::BarInfo& b : inv::kBars) {
-            if (!find<OptionButton>(b.option)->isChecked())
+            if (!find<QtOptionButton>(b.option)->isChecked())
                 continue;
             const Range u = kDesignLimits.of(b.quantity);
             for (double entered : {typed, rounded}) {
@@ -502,8 +541,11 @@ private:
         const double actual = valueOf(inv::quantitiesOf(*w_), box.quantity);
         if (std::fabs(actual - expected) > 0.005)
             return QStringLiteral("%1 typed as %2 with its scroll bar at %3 ended as %4, not %5")
-                .arg(inv::nameOf(box.quantity)).arg(typed, 0, 'g', 17).arg(barBefore)
-                .arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17);
+                .arg(inv::nameOf(box.quantity))
+                .arg(typed, 0, 'g', 17)
+                .arg(barBefore)
+                .arg(actual, 0, 'g', 17)
+                .arg(expected, 0, 'g', 17);
         return {};
     }
 
@@ -516,7 +558,7 @@ private:
         const char* const names[] = {"Text1", "Text2", "Text3"};
         QStringList mainTexts;
         for (const inv::BoxInfo& b : inv::kBoxes)
-            mainTexts << find<TextBox>(b.name)->text();
+            mainTexts << find<QtTextBox>(b.name)->text();
         for (int i = 0; i < 3; ++i) {
             auto* box = t->findChild<QLineEdit*>(QLatin1String(names[i]));
             QTest::mouseClick(box, Qt::LeftButton);
@@ -524,7 +566,8 @@ private:
             QTest::keyClick(box, Qt::Key_Delete);
             QTest::keyClicks(box, a.texts.at(i));
         }
-        QTest::mouseClick(t->findChild<QPushButton*>(QStringLiteral("comEstimate")), Qt::LeftButton);
+        QTest::mouseClick(t->findChild<QPushButton*>(QStringLiteral("comEstimate")),
+                          Qt::LeftButton);
         settle();
         tireWasVisible_ = t->isVisible();
         if (a.notANumber) {
@@ -534,9 +577,10 @@ private:
                 return QStringLiteral("a size that is not a number changed a quantity");
             QStringList nowShown;
             for (const inv::BoxInfo& b : inv::kBoxes)
-                nowShown << find<TextBox>(b.name)->text();
+                nowShown << find<QtTextBox>(b.name)->text();
             if (nowShown != mainTexts)
-                return QStringLiteral("a size that is not a number changed the main window's texts");
+                return QStringLiteral(
+                    "a size that is not a number changed the main window's texts");
             if (!t->isVisible())
                 return QStringLiteral("the tyre window closed on a size that is not a number");
             for (int i = 0; i < 3; ++i) {
@@ -556,7 +600,7 @@ private:
 
     inv::Extremes scratch_;
     inv::Extremes& seen_;
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
     bool tireWasVisible_ = false;
 };
 
@@ -592,23 +636,23 @@ void TestRandom::initTestCase()
     // Every session is checked after each action; the checks would let anything through if
     // they could not see a wrong window. A window as it starts holds; each departure made
     // here by hand is reported.
-    fmGeo w;
+    QtGeoWindow w;
     QCOMPARE(inv::check(w), QString());
-    auto* trail = w.findChild<TextBox*>(QStringLiteral("txmmTrail"));
+    auto* trail = w.findChild<QtTextBox*>(QStringLiteral("txmmTrail"));
     trail->setText(QStringLiteral("97"));
     QVERIFY(inv::check(w).startsWith(QLatin1String("txmmTrail")));
     trail->setText(number(96, 1));
     QVERIFY(inv::check(w).contains(QLatin1String("pattern")));
     trail->setText(QStringLiteral("96"));
     QCOMPARE(inv::check(w), QString());
-    w.findChild<OptionButton*>(QStringLiteral("opTrail"))->setChecked(true);
-    w.findChild<TextBox*>(QStringLiteral("txinTrail"))->setLocked(false);
+    w.findChild<QtOptionButton*>(QStringLiteral("opTrail"))->setChecked(true);
+    w.findChild<QtTextBox*>(QStringLiteral("txinTrail"))->setLocked(false);
     QVERIFY(inv::check(w).startsWith(QLatin1String("txinTrail locked")));
-    w.findChild<TextBox*>(QStringLiteral("txinTrail"))->setLocked(true);
-    w.findChild<OptionButton*>(QStringLiteral("opOffset"))->setChecked(true);
+    w.findChild<QtTextBox*>(QStringLiteral("txinTrail"))->setLocked(true);
+    w.findChild<QtOptionButton*>(QStringLiteral("opOffset"))->setChecked(true);
     QCOMPARE(inv::check(w), QString());
     // A diagram left where an earlier change put it.
-    auto* foot = w.findChild<Line*>(QStringLiteral("lnRake"));
+    auto* foot = w.findChild<QtLine*>(QStringLiteral("lnRake"));
     foot->setX1(foot->X1() + 5.4);
     QVERIFY(inv::check(w).startsWith(QLatin1String("lnRake.X1")));
 
@@ -663,17 +707,24 @@ void TestRandom::sessions()
         }
         QString ignored;
         const bool replays = firstFailure(prefix, &ignored) == at;
-        QFAIL(qPrintable(QStringLiteral(
-                  "session seed %1 failed after action %2: %3\n"
-                  "shortest failing prefix (%4 actions%5):\n%6"
-                  "reduced to %7 actions:\n%8"
-                  "replay: STEER_RANDOM_SEED=%1 STEER_RANDOM_SESSIONS=1 STEER_RANDOM_ACTIONS=%4 LC_ALL=%9 tst_random")
-                  .arg(sessionSeed).arg(at + 1).arg(failure).arg(prefix.size())
-                  .arg(replays ? QString() : QStringLiteral(", did not fail again on replay"))
-                  .arg(listed(prefix)).arg(reduced.size()).arg(listed(reduced))
-                  .arg(qEnvironmentVariable("LC_ALL", QStringLiteral("C")))));
+        QFAIL(qPrintable(
+            QStringLiteral("session seed %1 failed after action %2: %3\n"
+                           "shortest failing prefix (%4 actions%5):\n%6"
+                           "reduced to %7 actions:\n%8"
+                           "replay: STEER_RANDOM_SEED=%1 STEER_RANDOM_SESSIONS=1 "
+                           "STEER_RANDOM_ACTIONS=%4 LC_ALL=%9 tst_random")
+                .arg(sessionSeed)
+                .arg(at + 1)
+                .arg(failure)
+                .arg(prefix.size())
+                .arg(replays ? QString() : QStringLiteral(", did not fail again on replay"))
+                .arg(listed(prefix))
+                .arg(reduced.size())
+                .arg(listed(reduced))
+                .arg(qEnvironmentVariable("LC_ALL", QStringLiteral("C")))));
     }
-    qInfo("%d sessions of %d actions from seed %llu: at most %.2g beyond a limit, relation within %.2g mm",
+    qInfo("%d sessions of %d actions from seed %llu: at most %.2g beyond a limit, relation within "
+          "%.2g mm",
           sessions, length, seed, seen.beyondLimit, seen.relation);
 }
 

@@ -22,12 +22,12 @@ void captureHandlers(QtMsgType, const QMessageLogContext& context, const QString
 }
 
 // Everything the window shows: texts, positions and the diagram's coordinates.
-QStringList snapshot(const fmGeo& w)
+QStringList snapshot(const QtGeoWindow& w)
 {
     QStringList shown;
-    for (const TextBox* b : w.findChildren<TextBox*>())
+    for (const QtTextBox* b : w.findChildren<QtTextBox*>())
         shown << b->objectName() + '=' + b->text();
-    for (const ScrollBar* s : w.findChildren<ScrollBar*>())
+    for (const QtScrollBar* s : w.findChildren<QtScrollBar*>())
         shown << s->objectName() + '=' + QString::number(s->value());
     for (const DiagramElement* e : w.findChildren<DiagramElement*>()) {
         for (const char* p : {"X1", "Y1", "X2", "Y2", "Left", "Top", "Width", "Height"}) {
@@ -46,7 +46,11 @@ class TestSolveMode : public QObject, public EntryFixture {
 
 private slots:
     void initTestCase();
-    void init() { open(); handlerLog.clear(); }
+    void init()
+    {
+        open();
+        handlerLog.clear();
+    }
     void cleanup() { close(); }
 
     void controlsFollowTheUnknown_data();
@@ -73,10 +77,14 @@ void TestSolveMode::controlsFollowTheUnknown_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("disabledBar");
     QTest::addColumn<QStringList>("lockedBoxes");
-    QTest::newRow("diameter") << "opWheel" << "scDiameter" << QStringList{"txinDiameter", "txmmDiameter"};
-    QTest::newRow("rake") << "opRake" << "scRake" << QStringList{"txRake"};
-    QTest::newRow("trail") << "opTrail" << "scTrail" << QStringList{"txinTrail", "txmmTrail"};
-    QTest::newRow("offset") << "opOffset" << "scOffset" << QStringList{"txinOffset", "txmmOffset"};
+    QTest::newRow("diameter") << "opWheel"
+                              << "scDiameter" << QStringList{"txinDiameter", "txmmDiameter"};
+    QTest::newRow("rake") << "opRake"
+                          << "scRake" << QStringList{"txRake"};
+    QTest::newRow("trail") << "opTrail"
+                           << "scTrail" << QStringList{"txinTrail", "txmmTrail"};
+    QTest::newRow("offset") << "opOffset"
+                            << "scOffset" << QStringList{"txinOffset", "txmmOffset"};
 }
 
 void TestSolveMode::controlsFollowTheUnknown()
@@ -90,12 +98,12 @@ void TestSolveMode::controlsFollowTheUnknown()
     QTest::mouseClick(option(button), Qt::LeftButton);
     QVERIFY(option(button)->isChecked());
 
-    for (const ScrollBar* s : w->findChildren<ScrollBar*>())
+    for (const QtScrollBar* s : w->findChildren<QtScrollBar*>())
         QCOMPARE(s->isEnabled(), s->objectName() != disabledBar);
-    for (const TextBox* b : w->findChildren<TextBox*>())
+    for (const QtTextBox* b : w->findChildren<QtTextBox*>())
         QCOMPARE(b->isLocked(), lockedBoxes.contains(b->objectName()));
     QCOMPARE(control("comTire")->isEnabled(), button != "opWheel");
-    for (const OptionButton* o : w->findChildren<OptionButton*>()) {
+    for (const QtOptionButton* o : w->findChildren<QtOptionButton*>()) {
         QVERIFY(o->isEnabled());
         QCOMPARE(o->isChecked(), o->objectName() == button);
     }
@@ -130,7 +138,7 @@ void TestSolveMode::reclickingTheSelectedButtonRaisesItsClick()
     QTest::mouseClick(option("opOffset"), Qt::LeftButton);
     QCOMPARE(handlerLog, QStringList{"opOffset_Click"});
     // A click at the right of the caption, still on the button, is the button's.
-    OptionButton* rake = option("opRake");
+    QtOptionButton* rake = option("opRake");
     QTest::mouseClick(rake, Qt::LeftButton, {}, QPoint(rake->width() - 2, rake->height() / 2));
     QVERIFY(rake->isChecked());
     QCOMPARE(handlerLog, (QStringList{"opOffset_Click", "opRake_Click"}));
@@ -149,7 +157,7 @@ void TestSolveMode::leavingAnEditedBoxComesBeforeTheChoice()
 
 void TestSolveMode::arrowKeysMoveTheChoice()
 {
-    OptionButton* offset = option("opOffset");
+    QtOptionButton* offset = option("opOffset");
     offset->setFocus(Qt::TabFocusReason);
     QTest::keyClick(offset, Qt::Key_Down); // wraps to the top of the group
     QVERIFY(option("opWheel")->isChecked());
@@ -187,12 +195,14 @@ void TestSolveMode::arrowKeysWrapRound()
     // Typed, to whichever control has the focus.
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), option(to));
-    for (const OptionButton* o : w->findChildren<OptionButton*>())
+    for (const QtOptionButton* o : w->findChildren<QtOptionButton*>())
         QCOMPARE(o->isChecked(), o->objectName() == to);
     QCOMPARE(handlerLog, QStringList{to + QStringLiteral("_Click")});
     // The new unknown's bar closes, the old one's opens.
-    const QMap<QString, QString> bars{{"opWheel", "scDiameter"}, {"opRake", "scRake"},
-                                      {"opTrail", "scTrail"}, {"opOffset", "scOffset"}};
+    const QMap<QString, QString> bars{{"opWheel", "scDiameter"},
+                                      {"opRake", "scRake"},
+                                      {"opTrail", "scTrail"},
+                                      {"opOffset", "scOffset"}};
     QVERIFY(!bar(bars[to])->isEnabled());
     QVERIFY(bar(bars[from])->isEnabled());
 }
@@ -201,18 +211,22 @@ void TestSolveMode::tabOrder_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("stops");
-    const QStringList boxes{"txinDiameter", "txmmDiameter", "txRake", "txinTrail",
-                            "txmmTrail", "txinOffset", "txmmOffset"};
+    const QStringList boxes{"txinDiameter", "txmmDiameter", "txRake",    "txinTrail",
+                            "txmmTrail",    "txinOffset",   "txmmOffset"};
     // Disabled bars and the disabled tyre button are skipped; the group is one stop, at
     // the selected button; locked boxes are stops like any other.
     QTest::newRow("offset") << "opOffset"
-        << boxes + QStringList{"scTrail", "scRake", "scDiameter", "opOffset", "comTire", "txinDiameter"};
+                            << boxes + QStringList{"scTrail",  "scRake",  "scDiameter",
+                                                   "opOffset", "comTire", "txinDiameter"};
     QTest::newRow("diameter") << "opWheel"
-        << boxes + QStringList{"scOffset", "scTrail", "scRake", "opWheel", "txinDiameter"};
-    QTest::newRow("rake") << "opRake"
-        << boxes + QStringList{"scOffset", "scTrail", "scDiameter", "opRake", "comTire", "txinDiameter"};
+                              << boxes
+                                     + QStringList{"scOffset", "scTrail", "scRake", "opWheel",
+                                                   "txinDiameter"};
+    QTest::newRow("rake") << "opRake" << boxes + QStringList{"scOffset", "scTrail", "scDiameter",
+                                                             "opRake",   "comTire", "txinDiameter"};
     QTest::newRow("trail") << "opTrail"
-        << boxes + QStringList{"scOffset", "scRake", "scDiameter", "opTrail", "comTire", "txinDiameter"};
+                           << boxes + QStringList{"scOffset", "scRake",  "scDiameter",
+                                                  "opTrail",  "comTire", "txinDiameter"};
 }
 
 void TestSolveMode::tabOrder()

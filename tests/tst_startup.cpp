@@ -44,7 +44,7 @@ private slots:
     void window();
 
 private:
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
 };
 
 void TestStartup::initTestCase()
@@ -52,7 +52,7 @@ void TestStartup::initTestCase()
     useCalculatorStyle();
     QLoggingCategory::setFilterRules(QStringLiteral("steerwise.handlers.debug=true"));
     QtMessageHandler previous = qInstallMessageHandler(captureHandlers);
-    w_ = std::make_unique<fmGeo>();
+    w_ = std::make_unique<QtGeoWindow>();
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
 }
@@ -61,20 +61,27 @@ void TestStartup::texts_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("txinDiameter") << "txinDiameter" << "25.00";
-    QTest::newRow("txmmDiameter") << "txmmDiameter" << "635";
-    QTest::newRow("txRake") << "txRake" << "25.0";
-    QTest::newRow("txinTrail") << "txinTrail" << "3.78";
-    QTest::newRow("txmmTrail") << "txmmTrail" << "96";
-    QTest::newRow("txinOffset") << "txinOffset" << "1.86";
-    QTest::newRow("txmmOffset") << "txmmOffset" << "47";
+    QTest::newRow("txinDiameter") << "txinDiameter"
+                                  << "25.00";
+    QTest::newRow("txmmDiameter") << "txmmDiameter"
+                                  << "635";
+    QTest::newRow("txRake") << "txRake"
+                            << "25.0";
+    QTest::newRow("txinTrail") << "txinTrail"
+                               << "3.78";
+    QTest::newRow("txmmTrail") << "txmmTrail"
+                               << "96";
+    QTest::newRow("txinOffset") << "txinOffset"
+                                << "1.86";
+    QTest::newRow("txmmOffset") << "txmmOffset"
+                                << "47";
 }
 
 void TestStartup::texts()
 {
     QFETCH(QString, box);
     QFETCH(QString, text);
-    auto* b = w_->findChild<TextBox*>(box);
+    auto* b = w_->findChild<QtTextBox*>(box);
     QVERIFY(b);
     QCOMPARE(b->text(), local(text));
     // Only the unknown's boxes are locked.
@@ -86,14 +93,14 @@ void TestStartup::positionsAndStates()
     const QList<std::pair<const char*, int>> positions{
         {"scDiameter", 635}, {"scRake", 25}, {"scTrail", 96}, {"scOffset", 47}};
     for (auto [name, position] : positions) {
-        auto* bar = w_->findChild<ScrollBar*>(QString::fromLatin1(name));
+        auto* bar = w_->findChild<QtScrollBar*>(QString::fromLatin1(name));
         QVERIFY(bar);
         QCOMPARE(bar->value(), position);
         QCOMPARE(bar->isEnabled(), QByteArray(name) != "scOffset");
     }
-    QVERIFY(w_->findChild<OptionButton*>("opOffset")->isChecked());
+    QVERIFY(w_->findChild<QtOptionButton*>("opOffset")->isChecked());
     for (const char* name : {"opWheel", "opRake", "opTrail"})
-        QVERIFY(!w_->findChild<OptionButton*>(name)->isChecked());
+        QVERIFY(!w_->findChild<QtOptionButton*>(name)->isChecked());
     QVERIFY(w_->findChild<QPushButton*>("comTire")->isEnabled());
 }
 
@@ -111,24 +118,42 @@ void TestStartup::diagram_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("property");
     QTest::addColumn<double>("value");
-    QTest::newRow("wheel width") << "clDiameter" << "Width" << 3429.0;
-    QTest::newRow("wheel height") << "clDiameter" << "Height" << 3429.0;
-    QTest::newRow("wheel left") << "clDiameter" << "Left" << 785.5;
-    QTest::newRow("wheel top") << "clDiameter" << "Top" << 3071.0;
-    QTest::newRow("axle top") << "clAxle" << "Top" << 4685.5;
-    QTest::newRow("axle left, as laid out") << "clAxle" << "Left" << 2399.6;
-    QTest::newRow("tread from the axle") << "lnTread" << "Y1" << 4785.5;
-    QTest::newRow("offset from the axle") << "lnOffset" << "Y1" << 4785.5;
-    QTest::newRow("trail mark top") << "lnTrail" << "Y1" << 4785.5;
-    QTest::newRow("trail mark x1") << "lnTrail" << "X1" << 1981.6;
-    QTest::newRow("trail mark x2") << "lnTrail" << "X2" << 1981.6;
-    QTest::newRow("axis foot") << "lnRake" << "X1" << 1981.6;
-    QTest::newRow("axis foot on the ground") << "lnRake" << "Y1" << 6500.5;
-    QTest::newRow("axis top x") << "lnRake" << "X2" << 4855.4;
-    QTest::newRow("axis top y") << "lnRake" << "Y2" << 337.6;
-    QTest::newRow("offset end x") << "lnOffset" << "X2" << 2730.6;
-    QTest::newRow("offset end y") << "lnOffset" << "Y2" << 4893.2;
-    QTest::newRow("ground") << "Line1" << "X2" << 4999.5;
+    QTest::newRow("wheel width") << "clDiameter"
+                                 << "Width" << 3429.0;
+    QTest::newRow("wheel height") << "clDiameter"
+                                  << "Height" << 3429.0;
+    QTest::newRow("wheel left") << "clDiameter"
+                                << "Left" << 785.5;
+    QTest::newRow("wheel top") << "clDiameter"
+                               << "Top" << 3071.0;
+    QTest::newRow("axle top") << "clAxle"
+                              << "Top" << 4685.5;
+    QTest::newRow("axle left, as laid out") << "clAxle"
+                                            << "Left" << 2399.6;
+    QTest::newRow("tread from the axle") << "lnTread"
+                                         << "Y1" << 4785.5;
+    QTest::newRow("offset from the axle") << "lnOffset"
+                                          << "Y1" << 4785.5;
+    QTest::newRow("trail mark top") << "lnTrail"
+                                    << "Y1" << 4785.5;
+    QTest::newRow("trail mark x1") << "lnTrail"
+                                   << "X1" << 1981.6;
+    QTest::newRow("trail mark x2") << "lnTrail"
+                                   << "X2" << 1981.6;
+    QTest::newRow("axis foot") << "lnRake"
+                               << "X1" << 1981.6;
+    QTest::newRow("axis foot on the ground") << "lnRake"
+                                             << "Y1" << 6500.5;
+    QTest::newRow("axis top x") << "lnRake"
+                                << "X2" << 4855.4;
+    QTest::newRow("axis top y") << "lnRake"
+                                << "Y2" << 337.6;
+    QTest::newRow("offset end x") << "lnOffset"
+                                  << "X2" << 2730.6;
+    QTest::newRow("offset end y") << "lnOffset"
+                                  << "Y2" << 4893.2;
+    QTest::newRow("ground") << "Line1"
+                            << "X2" << 4999.5;
 }
 
 void TestStartup::diagram()
@@ -140,7 +165,8 @@ void TestStartup::diagram()
     QVERIFY(e);
     const QVariant v = e->property(property.toLatin1());
     QVERIFY2(std::fabs(v.toDouble() - value) <= 0.05,
-             qPrintable(QStringLiteral("%1.%2 = %3").arg(element, property).arg(v.toDouble(), 0, 'f', 3)));
+             qPrintable(
+                 QStringLiteral("%1.%2 = %3").arg(element, property).arg(v.toDouble(), 0, 'f', 3)));
 }
 
 void TestStartup::changeHandlersNestOnceEach()
@@ -153,8 +179,8 @@ void TestStartup::changeHandlersNestOnceEach()
             changes << line;
     }
     const QStringList expected{
-        "2 begin scRake_Change",  "3 begin scTrail_Change", "4 begin scOffset_Change",
-        "4 end scOffset_Change",  "3 end scTrail_Change",   "2 end scRake_Change",
+        "2 begin scRake_Change", "3 begin scTrail_Change", "4 begin scOffset_Change",
+        "4 end scOffset_Change", "3 end scTrail_Change",   "2 end scRake_Change",
     };
     QCOMPARE(changes, expected);
     QCOMPARE(handlerLog.first(), QStringLiteral("1 begin Form_Load"));
@@ -193,9 +219,10 @@ void TestStartup::window()
     QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w_->palette().color(QPalette::Window), QColor(224, 224, 224));
-    QCOMPARE(w_->findChild<OptionButton*>("opRake")->font().family(), QStringLiteral("Bitstream Vera Sans"));
+    QCOMPARE(w_->findChild<QtOptionButton*>("opRake")->font().family(),
+             QStringLiteral("Bitstream Vera Sans"));
     // 9.75 and 8 points as drawn, at 96 pixels to the inch.
-    QCOMPARE(w_->findChild<OptionButton*>("opRake")->font().pixelSize(), 13);
+    QCOMPARE(w_->findChild<QtOptionButton*>("opRake")->font().pixelSize(), 13);
     QCOMPARE(w_->findChild<QWidget*>("deg")->font().pixelSize(), 11);
 
     w_->show();

@@ -34,14 +34,14 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const QWidget* window, const fmGeo& main)
+Snapshot snapshot(const QWidget* window, const QtGeoWindow& main)
 {
     Snapshot s;
     for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!c->isWindow())
             s.places.insert(c->objectName(), c->geometry());
     }
-    for (const TextBox* b : main.findChildren<TextBox*>())
+    for (const QtTextBox* b : main.findChildren<QtTextBox*>())
         s.texts.insert(b->objectName(), b->text());
     s.quantities = {main.Diameter(), main.Rake(), main.Trail(), main.Offset()};
     return s;
@@ -52,8 +52,12 @@ QString describe(const Snapshot& s)
     QStringList parts;
     for (auto it = s.places.cbegin(); it != s.places.cend(); ++it) {
         const QRect& r = it.value();
-        parts << QStringLiteral("%1 %2,%3 %4x%5").arg(it.key()).arg(r.x()).arg(r.y())
-                     .arg(r.width()).arg(r.height());
+        parts << QStringLiteral("%1 %2,%3 %4x%5")
+                     .arg(it.key())
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height());
     }
     for (auto it = s.texts.cbegin(); it != s.texts.cend(); ++it)
         parts << QStringLiteral("%1 \"%2\"").arg(it.key(), it.value());
@@ -99,7 +103,9 @@ void ask(QWidget* window, Request request)
     switch (request) {
     case Request::Maximize: window->showMaximized(); break;
     // What Qt's own title bar does for its maximize button: straight to the window handle.
-    case Request::TitleBarMaximize: handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized); break;
+    case Request::TitleBarMaximize:
+        handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+        break;
     case Request::FullScreen: window->showFullScreen(); break;
     case Request::Resize: handle->resize(window->size() + QSize(200, 150)); break;
     }
@@ -129,7 +135,7 @@ private:
     // layout's size.
     void checkKept(QWidget* target, QSize layoutSize, const Snapshot& before);
 
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
 };
 
 void TestWayland::initTestCase()
@@ -140,7 +146,7 @@ void TestWayland::initTestCase()
 
 void TestWayland::init()
 {
-    w_ = std::make_unique<fmGeo>();
+    w_ = std::make_unique<QtGeoWindow>();
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_.get(), kWaitMilliseconds));
 }
@@ -155,17 +161,17 @@ QWidget* TestWayland::open(const QString& window)
 {
     // Typed as the box's own typing does: the headless compositor has no keyboard, and Qt's
     // text input there would read the missing seat on a key event.
-    TextBox* rake = w_->findChild<TextBox*>(QStringLiteral("txRake"));
+    QtTextBox* rake = w_->findChild<QtTextBox*>(QStringLiteral("txRake"));
     rake->setFocus();
     rake->insert(QStringLiteral("3"));
     if (window == QLatin1String("fmGeo"))
         return w_.get();
     QTest::mouseClick(w_->findChild<QPushButton*>(QStringLiteral("comTire")), Qt::LeftButton);
-    auto* tire = w_->findChild<fmTire*>(QStringLiteral("fmTire"));
+    auto* tire = w_->findChild<QtTireWindow*>(QStringLiteral("fmTire"));
     if (!tire || !QTest::qWaitForWindowExposed(tire, kWaitMilliseconds))
         return nullptr;
-    tire->findChild<TextBox*>(QStringLiteral("Text1"))->insert(QStringLiteral("120"));
-    tire->findChild<TextBox*>(QStringLiteral("Text2"))->insert(QStringLiteral("70"));
+    tire->findChild<QtTextBox*>(QStringLiteral("Text1"))->insert(QStringLiteral("120"));
+    tire->findChild<QtTextBox*>(QStringLiteral("Text2"))->insert(QStringLiteral("70"));
     return tire;
 }
 
@@ -176,7 +182,8 @@ void TestWayland::checkKept(QWidget* target, QSize layoutSize, const Snapshot& b
     QVERIFY(compositorAnswers());
     QVERIFY(alive);
     const Snapshot during = snapshot(target, *w_);
-    QVERIFY2(during == before, qPrintable(describe(during) + QStringLiteral("\nwas\n") + describe(before)));
+    QVERIFY2(during == before,
+             qPrintable(describe(during) + QStringLiteral("\nwas\n") + describe(before)));
 
     target->showNormal();
     (void)backToSize(target, layoutSize);
@@ -185,7 +192,8 @@ void TestWayland::checkKept(QWidget* target, QSize layoutSize, const Snapshot& b
     QVERIFY(compositorAnswers());
     QVERIFY(alive);
     const Snapshot after = snapshot(target, *w_);
-    QVERIFY2(after == before, qPrintable(describe(after) + QStringLiteral("\nwas\n") + describe(before)));
+    QVERIFY2(after == before,
+             qPrintable(describe(after) + QStringLiteral("\nwas\n") + describe(before)));
 }
 
 void TestWayland::imposedSize_data()
@@ -247,7 +255,9 @@ void TestWayland::compositorShortcut()
 
     // weston's desktop shell maximizes the focused window on Super+Shift+M, whatever its
     // size hints say; Qt learns of it only from the configure that follows.
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+shift+m")}), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("key"), QStringLiteral("super+shift+m")}),
+             0);
     QVERIFY2(enlarged(target, layoutSize),
              qPrintable(QStringLiteral("%1x%2").arg(target->width()).arg(target->height())));
     QVERIFY(target->windowState() & Qt::WindowMaximized);

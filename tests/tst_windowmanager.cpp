@@ -55,8 +55,9 @@ QList<WId> windowIds(const QString& property, WId window = 0)
 // The actions the window manager allows a window: what its title bar offers.
 QStringList allowedActions(WId window)
 {
-    const QString text = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                       QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    const QString text =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                      QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
     QStringList actions;
     for (const QString& a : text.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
         actions << a.trimmed();
@@ -73,10 +74,12 @@ bool isAbove(WId upper, WId lower)
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
 QList<quint32> motifHints(WId window)
 {
-    const QString text = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                       QStringLiteral("_MOTIF_WM_HINTS")});
+    const QString text =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window), QStringLiteral("_MOTIF_WM_HINTS")});
     QList<quint32> values;
-    for (const QString& v : text.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& v :
+         text.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
         values << v.trimmed().toUInt(nullptr, 0);
     return values;
 }
@@ -97,12 +100,15 @@ QString notInPlace(QWidget* window)
     static const QRegularExpression corner(
         QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
     const QRegularExpressionMatch m = corner.match(info);
-    const QPoint onServer = m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt())
-                                         : QPoint(-1, -1);
+    const QPoint onServer =
+        m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
     const QPoint forQt = window->mapToGlobal(QPoint(0, 0));
     if (onServer != forQt)
         return QStringLiteral("at %1,%2 on the X server, at %3,%4 for Qt")
-            .arg(onServer.x()).arg(onServer.y()).arg(forQt.x()).arg(forQt.y());
+            .arg(onServer.x())
+            .arg(onServer.y())
+            .arg(forQt.x())
+            .arg(forQt.y());
     return {};
 }
 
@@ -131,8 +137,8 @@ bool click(QWidget* widget, QPoint at)
     // The server takes the move and the click in order (no --sync: it waits for a move
     // that never comes when the pointer is already there).
     return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                              QStringLiteral("click"), QStringLiteral("1")})
+                             {QStringLiteral("mousemove"), QString::number(p.x()),
+                              QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")})
            == 0;
 }
 
@@ -143,12 +149,13 @@ bool click(QWidget* widget)
 
 // A point of the main window's bare background, clear of every control and of the tyre
 // window.
-QPoint bareBackground(fmGeo* main, const QWidget* tire)
+QPoint bareBackground(QtGeoWindow* main, const QWidget* tire)
 {
     for (int y = 5; y < main->height(); y += 10) {
         for (int x = 5; x < main->width(); x += 10) {
             const QPoint p(x, y);
-            if (!main->childAt(p) && !(tire && tire->frameGeometry().contains(main->mapToGlobal(p))))
+            if (!main->childAt(p)
+                && !(tire && tire->frameGeometry().contains(main->mapToGlobal(p))))
                 return p;
         }
     }
@@ -170,10 +177,10 @@ private slots:
 
 private:
     // Clicks comTire; the tyre window it shows, once the window manager has it in place.
-    fmTire* openTire();
-    fmTire* tire() const { return w_->findChild<fmTire*>(QStringLiteral("fmTire")); }
+    QtTireWindow* openTire();
+    QtTireWindow* tire() const { return w_->findChild<QtTireWindow*>(QStringLiteral("fmTire")); }
 
-    std::unique_ptr<fmGeo> w_;
+    std::unique_ptr<QtGeoWindow> w_;
 };
 
 void TestWindowManager::initTestCase()
@@ -186,7 +193,7 @@ void TestWindowManager::initTestCase()
 
 void TestWindowManager::init()
 {
-    w_ = std::make_unique<fmGeo>();
+    w_ = std::make_unique<QtGeoWindow>();
     w_->show();
     // The tests click the window with the real pointer: it must be where Qt thinks it is.
     const QString off = placedByTheWindowManager(w_.get());
@@ -199,7 +206,7 @@ void TestWindowManager::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-fmTire* TestWindowManager::openTire()
+QtTireWindow* TestWindowManager::openTire()
 {
     if (!click(w_->findChild<QPushButton*>(QStringLiteral("comTire"))))
         return nullptr;
@@ -213,7 +220,7 @@ fmTire* TestWindowManager::openTire()
 
 void TestWindowManager::titleBarButtons()
 {
-    fmTire* t = openTire();
+    QtTireWindow* t = openTire();
     QVERIFY(t);
     // The buttons Qt asks the window manager to draw, from the window flags.
     const QList<quint32> mainHints = motifHints(w_->winId());
@@ -238,19 +245,19 @@ void TestWindowManager::titleBarButtons()
 
 void TestWindowManager::tyreWindowBelongsToTheMainWindow()
 {
-    fmTire* t = openTire();
+    QtTireWindow* t = openTire();
     QVERIFY(t);
     QCOMPARE(windowIds(QStringLiteral("WM_TRANSIENT_FOR"), t->winId()), QList<WId>{w_->winId()});
 }
 
 void TestWindowManager::tyreButtonBringsTheTyreWindowBack()
 {
-    QPointer<fmTire> t = openTire();
+    QPointer<QtTireWindow> t = openTire();
     QVERIFY(t);
     // Shown, it takes the activation.
     QVERIFY2(becomesActive(t), "the tyre window did not become active");
     const WId tyreId = t->winId();
-    auto* width = t->findChild<TextBox*>(QStringLiteral("Text1"));
+    auto* width = t->findChild<QtTextBox*>(QStringLiteral("Text1"));
     QTest::keyClicks(width, QStringLiteral("120"));
     const QPoint placed = t->pos();
 
@@ -269,7 +276,7 @@ void TestWindowManager::tyreButtonBringsTheTyreWindowBack()
     (void)QTest::qWaitFor([&] { return activeId() == QList<WId>{tyreId}; }, kWaitMilliseconds);
     QCOMPARE(activeId(), QList<WId>{tyreId});
     QCOMPARE(tire(), t.data());
-    QCOMPARE(w_->findChildren<fmTire*>().size(), 1);
+    QCOMPARE(w_->findChildren<QtTireWindow*>().size(), 1);
     QCOMPARE(t->winId(), tyreId);
     QCOMPARE(t->pos(), placed);
     QCOMPARE(width->text(), QStringLiteral("120"));

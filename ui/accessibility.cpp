@@ -5,7 +5,7 @@
 
 #include "fmgeo.h"
 #include "fmtire.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 #include "words.h"
 
 #include <QAbstractButton>
@@ -49,12 +49,12 @@ void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
 // of them is the unknown. It writes a new description only when one of those has changed.
 class DiagramDescription : public QObject {
 public:
-    explicit DiagramDescription(fmGeo* window)
+    explicit DiagramDescription(QtGeoWindow* window)
         : QObject(window)
         , window_(window)
     {
         setObjectName(QStringLiteral("diagramDescription"));
-        connect(window, &fmGeo::displayChanged, this, &DiagramDescription::refresh);
+        connect(window, &QtGeoWindow::displayChanged, this, &DiagramDescription::refresh);
         refresh();
     }
 
@@ -73,24 +73,24 @@ private:
             return;
         shown_ = now;
         described_ = true;
-        window_->setAccessibleDescription(toQString(forms::diagramDescription(
-            window_->form().quantities(), now.unknown, numberSymbols())));
+        window_->setAccessibleDescription(toQString(
+            forms::diagramDescription(window_->form().quantities(), now.unknown, numberSymbols())));
     }
 
-    fmGeo* window_;
+    QtGeoWindow* window_;
     Shown shown_;
     bool described_ = false;
 };
 
 } // namespace
 
-void describeMainWindow(fmGeo* window)
+void describeMainWindow(QtGeoWindow* window)
 {
     describe(window, forms::mainWindowWords(window->form()));
     new DiagramDescription(window);
 }
 
-void describeTireWindow(fmTire* window)
+void describeTireWindow(QtTireWindow* window)
 {
     window->setAccessibleDescription(text(forms::tireWindowDescription()));
     describe(window, forms::tireWindowWords());
@@ -102,9 +102,9 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
     // Qt asks with the name of each class of the object, most derived first, so the object
     // is one of these windows when the name is theirs.
-    if (className == QLatin1String(fmGeo::staticMetaObject.className()))
+    if (className == QLatin1String(QtGeoWindow::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (className == QLatin1String(fmTire::staticMetaObject.className()))
+    if (className == QLatin1String(QtTireWindow::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     return nullptr;
 }

@@ -8,8 +8,8 @@
 
 namespace steer {
 
-class fmGeo;
-class fmTire;
+class QtGeoWindow;
+class QtTireWindow;
 
 // Makes the main window a frame and the tyre-size window a dialog to a screen reader, where
 // Qt would report either as a bare "filler" pane. Qt keeps the first accessible interface it
@@ -22,9 +22,9 @@ void presentWindows();
 // each unit label the label of its box. The window's own description then states the four
 // quantities the diagram shows and which of them is the unknown, kept current from its
 // displayChanged signal.
-void describeMainWindow(fmGeo* window);
+void describeMainWindow(QtGeoWindow* window);
 
 // The same for the tyre-size window's boxes, separators and button.
-void describeTireWindow(fmTire* window);
+void describeTireWindow(QtTireWindow* window);
 
 } // namespace steer

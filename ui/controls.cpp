@@ -3,7 +3,7 @@
 
 #include "controls.h"
 
-#include "numbers.h"
+#include "qtnumbers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,8 +29,7 @@ void focusOnlyWhileEnabled(QWidget* control, Qt::FocusPolicy policy)
 }
 
 // The widget shows the control's state whenever code changes it.
-template <class W, class M>
-void showFrom(W* widget, M& model)
+template <class W, class M> void showFrom(W* widget, M& model)
 {
     widget->setObjectName(QString::fromLatin1(model.name()));
     model.shown = [widget] { widget->sync(); };
@@ -38,7 +37,7 @@ void showFrom(W* widget, M& model)
 
 } // namespace
 
-TextBox::TextBox(forms::TextBox& box, QWidget* parent)
+QtTextBox::QtTextBox(forms::TextBox& box, QWidget* parent)
     : QLineEdit(parent)
     , box_(&box)
 {
@@ -54,13 +53,13 @@ TextBox::TextBox(forms::TextBox& box, QWidget* parent)
     sync();
 }
 
-void TextBox::setLocked(bool locked)
+void QtTextBox::setLocked(bool locked)
 {
     if (box_)
         box_->setLocked(locked);
 }
 
-void TextBox::sync()
+void QtTextBox::sync()
 {
     if (!box_)
         return;
@@ -73,33 +72,35 @@ void TextBox::sync()
     setReadOnly(box_->Locked());
 }
 
-void TextBox::detach()
+void QtTextBox::detach()
 {
     if (box_)
         box_->shown = nullptr;
     box_ = nullptr;
 }
 
-QRect TextBox::textArea() const
+QRect QtTextBox::textArea() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+    const QRect inside = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                              .marginsRemoved(textMargins());
     constexpr int lineMargin = 2; // the line edit's own, either side of the text
     return inside.adjusted(lineMargin, 0, -lineMargin, 0);
 }
 
-bool TextBox::showsWhole(const QString& text, const QFont& font) const
+bool QtTextBox::showsWhole(const QString& text, const QFont& font) const
 {
     constexpr int cursorWidth = 1;
     return QFontMetrics(font).horizontalAdvance(text) + cursorWidth <= textArea().width();
 }
 
-void TextBox::keyPressEvent(QKeyEvent* event)
+void QtTextBox::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (box_ && text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (box_ && text.size() == 1
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         short code = static_cast<short>(text.at(0).unicode());
         box_->keyPress(code);
         if (code == 0) {
@@ -110,7 +111,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TextBox::focusOutEvent(QFocusEvent* event)
+void QtTextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // Another window or a popup taking the focus is not leaving the box: the focus comes
@@ -122,7 +123,7 @@ void TextBox::focusOutEvent(QFocusEvent* event)
         box_->lostFocus();
 }
 
-ScrollBar::ScrollBar(forms::ScrollBar& bar, QWidget* parent)
+QtScrollBar::QtScrollBar(forms::ScrollBar& bar, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent)
     , bar_(&bar)
 {
@@ -138,7 +139,7 @@ ScrollBar::ScrollBar(forms::ScrollBar& bar, QWidget* parent)
     focusOnlyWhileEnabled(this, Qt::WheelFocus);
     setInvertedControls(false); // Left steps down, Right steps up
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::valueMoved);
+    connect(this, &QAbstractSlider::valueChanged, this, &QtScrollBar::valueMoved);
     connect(this, &QAbstractSlider::sliderPressed, this, [this] {
         if (bar_)
             bar_->pressThumb();
@@ -150,7 +151,7 @@ ScrollBar::ScrollBar(forms::ScrollBar& bar, QWidget* parent)
     sync();
 }
 
-void ScrollBar::valueMoved(int value)
+void QtScrollBar::valueMoved(int value)
 {
     if (!bar_ || syncing_)
         return;
@@ -162,7 +163,7 @@ void ScrollBar::valueMoved(int value)
         bar_->setValue(value);
 }
 
-void ScrollBar::sync()
+void QtScrollBar::sync()
 {
     if (!bar_)
         return;
@@ -174,21 +175,21 @@ void ScrollBar::sync()
     }
 }
 
-void ScrollBar::detach()
+void QtScrollBar::detach()
 {
     if (bar_)
         bar_->shown = nullptr;
     bar_ = nullptr;
 }
 
-void ScrollBar::changeEvent(QEvent* event)
+void QtScrollBar::changeEvent(QEvent* event)
 {
     QScrollBar::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         focusOnlyWhileEnabled(this, Qt::WheelFocus);
 }
 
-OptionButton::OptionButton(forms::OptionButton& option, QWidget* parent)
+QtOptionButton::QtOptionButton(forms::OptionButton& option, QWidget* parent)
     : QRadioButton(QString::fromUtf8(option.Caption()), parent)
     , option_(&option)
 {
@@ -203,7 +204,7 @@ OptionButton::OptionButton(forms::OptionButton& option, QWidget* parent)
     sync();
 }
 
-void OptionButton::sync()
+void QtOptionButton::sync()
 {
     if (!option_)
         return;
@@ -215,21 +216,21 @@ void OptionButton::sync()
     setFocusPolicy(option_->Value() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void OptionButton::detach()
+void QtOptionButton::detach()
 {
     if (option_)
         option_->shown = nullptr;
     option_ = nullptr;
 }
 
-void OptionButton::nextCheckState()
+void QtOptionButton::nextCheckState()
 {
     // Qt asks only for a button that is not selected.
     if (option_)
         option_->click();
 }
 
-void OptionButton::checkStateSet()
+void QtOptionButton::checkStateSet()
 {
     if (!option_ || syncing_)
         return;
@@ -240,12 +241,12 @@ void OptionButton::checkStateSet()
         sync();
 }
 
-bool OptionButton::hitButton(const QPoint& pos) const
+bool QtOptionButton::hitButton(const QPoint& pos) const
 {
     return rect().contains(pos);
 }
 
-void OptionButton::keyPressEvent(QKeyEvent* event)
+void QtOptionButton::keyPressEvent(QKeyEvent* event)
 {
     int step = 0;
     switch (event->key()) {
@@ -265,14 +266,14 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-Label::Label(const forms::Label& label, QWidget* parent)
+QtLabel::QtLabel(const forms::Label& label, QWidget* parent)
     : QLabel(QString::fromUtf8(label.Caption()), parent)
 {
     setObjectName(QString::fromLatin1(label.name()));
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-CommandButton::CommandButton(forms::CommandButton& button, QWidget* parent)
+QtCommandButton::QtCommandButton(forms::CommandButton& button, QWidget* parent)
     : QPushButton(QString::fromUtf8(button.Caption()), parent)
     , button_(&button)
 {
@@ -290,34 +291,34 @@ CommandButton::CommandButton(forms::CommandButton& button, QWidget* parent)
     sync();
 }
 
-void CommandButton::sync()
+void QtCommandButton::sync()
 {
     if (button_)
         setEnabled(button_->Enabled());
 }
 
-void CommandButton::detach()
+void QtCommandButton::detach()
 {
     if (button_)
         button_->shown = nullptr;
     button_ = nullptr;
 }
 
-void CommandButton::changeEvent(QEvent* event)
+void QtCommandButton::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         focusOnlyWhileEnabled(this, Qt::StrongFocus);
 }
 
-QRect CommandButton::captionArea() const
+QRect QtCommandButton::captionArea() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
     return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
-void CommandButton::paintEvent(QPaintEvent*)
+void QtCommandButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

@@ -41,12 +41,12 @@ public:
     virtual void sync() = 0;
 };
 
-class TextBox : public QLineEdit, public ControlFace {
+class QtTextBox : public QLineEdit, public ControlFace {
     Q_OBJECT
     Q_PROPERTY(bool Locked READ isLocked WRITE setLocked)
 
 public:
-    TextBox(forms::TextBox& box, QWidget* parent);
+    QtTextBox(forms::TextBox& box, QWidget* parent);
 
     bool isLocked() const { return isReadOnly(); }
     void setLocked(bool locked);
@@ -70,11 +70,11 @@ private:
     bool syncing_ = false;
 };
 
-class ScrollBar : public QScrollBar, public ControlFace {
+class QtScrollBar : public QScrollBar, public ControlFace {
     Q_OBJECT
 
 public:
-    ScrollBar(forms::ScrollBar& bar, QWidget* parent);
+    QtScrollBar(forms::ScrollBar& bar, QWidget* parent);
 
     void detach() override;
     void sync() override;
@@ -89,11 +89,11 @@ private:
     bool syncing_ = false;
 };
 
-class OptionButton : public QRadioButton, public ControlFace {
+class QtOptionButton : public QRadioButton, public ControlFace {
     Q_OBJECT
 
 public:
-    OptionButton(forms::OptionButton& option, QWidget* parent);
+    QtOptionButton(forms::OptionButton& option, QWidget* parent);
 
     void detach() override;
     void sync() override;
@@ -113,20 +113,20 @@ private:
     bool selectedAtPress_ = false;
 };
 
-class Label : public QLabel {
+class QtLabel : public QLabel {
     Q_OBJECT
 
 public:
-    Label(const forms::Label& label, QWidget* parent);
+    QtLabel(const forms::Label& label, QWidget* parent);
 };
 
 // A command button whose caption wraps onto further lines when it is wider than the button.
 // It is never a default button: Enter and Escape do not press it.
-class CommandButton : public QPushButton, public ControlFace {
+class QtCommandButton : public QPushButton, public ControlFace {
     Q_OBJECT
 
 public:
-    CommandButton(forms::CommandButton& button, QWidget* parent);
+    QtCommandButton(forms::CommandButton& button, QWidget* parent);
 
     // Where the caption is set, wrapped and centred: inside the button's bevel.
     QRect captionArea() const;

@@ -10,7 +10,7 @@
 
 namespace steer {
 
-Line::Line(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObject* parent)
+QtLine::QtLine(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObject* parent)
     : DiagramElement(parent)
     , line_(line)
     , colour_(colour)
@@ -21,7 +21,7 @@ Line::Line(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObj
     line.shown = [this] { emit changed(); };
 }
 
-void Line::paint(QPainter& painter, const UserScale& scale) const
+void QtLine::paint(QPainter& painter, const QtUserScale& scale) const
 {
     QPen pen(colour_, width_, style_, Qt::FlatCap);
     painter.setPen(pen);
@@ -29,8 +29,8 @@ void Line::paint(QPainter& painter, const UserScale& scale) const
     painter.drawLine(scale.toPixels(X1(), Y1()), scale.toPixels(X2(), Y2()));
 }
 
-CircleShape::CircleShape(forms::CircleShape& circle, QColor outline, int outlineWidth, QColor fill,
-                         QObject* parent)
+QtCircleShape::QtCircleShape(forms::CircleShape& circle, QColor outline, int outlineWidth,
+                             QColor fill, QObject* parent)
     : DiagramElement(parent)
     , circle_(circle)
     , outline_(outline)
@@ -41,7 +41,7 @@ CircleShape::CircleShape(forms::CircleShape& circle, QColor outline, int outline
     circle.shown = [this] { emit changed(); };
 }
 
-void CircleShape::paint(QPainter& painter, const UserScale& scale) const
+void QtCircleShape::paint(QPainter& painter, const QtUserScale& scale) const
 {
     const QPointF topLeft = scale.toPixels(Left(), Top());
     const QPointF size = scale.toPixels(Width(), Height());

@@ -22,14 +22,14 @@ class DiagramElement : public QObject {
 
 public:
     using QObject::QObject;
-    virtual void paint(QPainter& painter, const UserScale& scale) const = 0;
+    virtual void paint(QPainter& painter, const QtUserScale& scale) const = 0;
     virtual void detach() = 0;
 
 signals:
     void changed();
 };
 
-class Line : public DiagramElement {
+class QtLine : public DiagramElement {
     Q_OBJECT
     Q_PROPERTY(float X1 READ X1 WRITE setX1)
     Q_PROPERTY(float Y1 READ Y1 WRITE setY1)
@@ -37,7 +37,7 @@ class Line : public DiagramElement {
     Q_PROPERTY(float Y2 READ Y2 WRITE setY2)
 
 public:
-    Line(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObject* parent);
+    QtLine(forms::Line& line, QColor colour, Qt::PenStyle style, int width, QObject* parent);
 
     float X1() const { return line_.X1(); }
     void setX1(double v) { line_.setX1(v); }
@@ -48,7 +48,7 @@ public:
     float Y2() const { return line_.Y2(); }
     void setY2(double v) { line_.setY2(v); }
 
-    void paint(QPainter& painter, const UserScale& scale) const override;
+    void paint(QPainter& painter, const QtUserScale& scale) const override;
     void detach() override { line_.shown = nullptr; }
 
 private:
@@ -58,7 +58,7 @@ private:
     int width_;
 };
 
-class CircleShape : public DiagramElement {
+class QtCircleShape : public DiagramElement {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -67,8 +67,8 @@ class CircleShape : public DiagramElement {
 
 public:
     // An invalid fill colour leaves the circle hollow.
-    CircleShape(forms::CircleShape& circle, QColor outline, int outlineWidth, QColor fill,
-                QObject* parent);
+    QtCircleShape(forms::CircleShape& circle, QColor outline, int outlineWidth, QColor fill,
+                  QObject* parent);
 
     float Left() const { return circle_.Left(); }
     void setLeft(double v) { circle_.setLeft(v); }
@@ -80,7 +80,7 @@ public:
     void setHeight(double v) { circle_.setHeight(v); }
 
     // The largest circle that fits the box on screen, centred in it.
-    void paint(QPainter& painter, const UserScale& scale) const override;
+    void paint(QPainter& painter, const QtUserScale& scale) const override;
     void detach() override { circle_.shown = nullptr; }
 
 private:

@@ -8,7 +8,7 @@
 #include "desktop.h"
 #include "diagram.h"
 #include "fmtire.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 #include "trace.h"
 #include "twips.h"
 #include "windowface.h"
@@ -21,7 +21,7 @@ namespace steer {
 
 namespace {
 
-constexpr UserScale kUserScale{forms::kGeoScale};
+constexpr QtUserScale kUserScale{forms::kGeoScale};
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
@@ -30,9 +30,9 @@ const QColor kBlue(0, 0, 255);
 } // namespace
 
 // What the main window's form asks of the desktop beyond any window's services.
-class fmGeo::Face : public WindowFace<forms::GeoFace> {
+class QtGeoWindow::Face : public WindowFace<forms::GeoFace> {
 public:
-    explicit Face(fmGeo& window)
+    explicit Face(QtGeoWindow& window)
         : WindowFace(window, window.form_)
         , window_(window)
     {
@@ -40,10 +40,10 @@ public:
     void showTire() override { window_.showTire(); }
 
 private:
-    fmGeo& window_;
+    QtGeoWindow& window_;
 };
 
-fmGeo::fmGeo(QWidget* parent)
+QtGeoWindow::QtGeoWindow(QWidget* parent)
     : QWidget(parent)
     , face_(std::make_unique<Face>(*this))
 {
@@ -72,7 +72,7 @@ fmGeo::fmGeo(QWidget* parent)
         first->setFocus(Qt::OtherFocusReason);
 }
 
-fmGeo::~fmGeo()
+QtGeoWindow::~QtGeoWindow()
 {
     // The tyre-size window and every widget stop passing events to the form before it goes.
     delete tire_;
@@ -82,23 +82,25 @@ fmGeo::~fmGeo()
         e->detach();
 }
 
-void fmGeo::buildControls()
+void QtGeoWindow::buildControls()
 {
     auto place = [](QWidget* w) {
-        w->setGeometry(twips(forms::placementOf(forms::kGeoPlacements, w->objectName().toLatin1().constData())));
+        w->setGeometry(twips(
+            forms::placementOf(forms::kGeoPlacements, w->objectName().toLatin1().constData())));
     };
-    for (forms::TextBox* b : {&form_.txinDiameter, &form_.txmmDiameter, &form_.txRake, &form_.txinTrail,
-                              &form_.txmmTrail, &form_.txinOffset, &form_.txmmOffset}) {
-        auto* box = new TextBox(*b, this);
+    for (forms::TextBox* b :
+         {&form_.txinDiameter, &form_.txmmDiameter, &form_.txRake, &form_.txinTrail,
+          &form_.txmmTrail, &form_.txinOffset, &form_.txmmOffset}) {
+        auto* box = new QtTextBox(*b, this);
         place(box);
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (forms::ScrollBar* s : {&form_.scDiameter, &form_.scRake, &form_.scTrail, &form_.scOffset})
-        place(new ScrollBar(*s, this));
+        place(new QtScrollBar(*s, this));
 
     const QFont optionFont = layoutFont(QStringLiteral("Bitstream Vera Sans"), 9.75, true);
     auto option = [&](forms::OptionButton& model, QColor colour) {
-        auto* o = new OptionButton(model, this);
+        auto* o = new QtOptionButton(model, this);
         place(o);
         o->setFont(optionFont);
         if (colour.isValid()) {
@@ -115,10 +117,10 @@ void fmGeo::buildControls()
     option(form_.opTrail, kGreen);
     option(form_.opOffset, kBlue);
 
-    place(new CommandButton(form_.comTire, this));
+    place(new QtCommandButton(form_.comTire, this));
 
     auto label = [&](const forms::Label& model, Qt::Alignment align) {
-        auto* l = new Label(model, this);
+        auto* l = new QtLabel(model, this);
         place(l);
         l->setAlignment(align | Qt::AlignTop);
     };
@@ -142,10 +144,10 @@ void fmGeo::buildControls()
     }
 }
 
-void fmGeo::buildDiagram()
+void QtGeoWindow::buildDiagram()
 {
     auto line = [this](forms::Line& model, QColor colour, Qt::PenStyle style, int width) {
-        auto* l = new Line(model, colour, style, width, this);
+        auto* l = new QtLine(model, colour, style, width, this);
         connect(l, &DiagramElement::changed, this, qOverload<>(&QWidget::update));
     };
     line(form_.lnRake, kRed, Qt::DashLine, 1);
@@ -155,17 +157,17 @@ void fmGeo::buildDiagram()
     line(form_.Line1, Qt::black, Qt::SolidLine, 3);
 
     auto circle = [this](forms::CircleShape& model, int outlineWidth, QColor fill) {
-        auto* c = new CircleShape(model, Qt::black, outlineWidth, fill, this);
+        auto* c = new QtCircleShape(model, Qt::black, outlineWidth, fill, this);
         connect(c, &DiagramElement::changed, this, qOverload<>(&QWidget::update));
     };
     circle(form_.clDiameter, 2, QColor());
     circle(form_.clAxle, 1, Qt::black);
 }
 
-void fmGeo::showTire()
+void QtGeoWindow::showTire()
 {
     if (!tire_)
-        tire_ = new fmTire(this);
+        tire_ = new QtTireWindow(this);
     // Already shown, it may be lost behind this window: it comes to the front as it is.
     // Shown or brought back, it takes the keyboard, also where the windowing system would
     // leave it with us.
@@ -176,20 +178,20 @@ void fmGeo::showTire()
     tire_->activateWindow();
 }
 
-void fmGeo::closeEvent(QCloseEvent* event)
+void QtGeoWindow::closeEvent(QCloseEvent* event)
 {
     if (tire_)
         tire_->close();
     QWidget::closeEvent(event);
 }
 
-void fmGeo::mousePressEvent(QMouseEvent* event)
+void QtGeoWindow::mousePressEvent(QMouseEvent* event)
 {
     backgroundPressed_ = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);
 }
 
-void fmGeo::mouseDoubleClickEvent(QMouseEvent* event)
+void QtGeoWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double-click is part of the one click already counted; Qt
     // would otherwise take it for a new press, and its release for a second click.
@@ -197,7 +199,7 @@ void fmGeo::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void fmGeo::mouseReleaseEvent(QMouseEvent* event)
+void QtGeoWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = backgroundPressed_ && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
@@ -207,18 +209,19 @@ void fmGeo::mouseReleaseEvent(QMouseEvent* event)
         form_.Form_Click();
 }
 
-void fmGeo::paintEvent(QPaintEvent*)
+void QtGeoWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Circles first, then lines, as the elements were laid out.
-    const QList<DiagramElement*> elements = findChildren<DiagramElement*>(Qt::FindDirectChildrenOnly);
+    const QList<DiagramElement*> elements =
+        findChildren<DiagramElement*>(Qt::FindDirectChildrenOnly);
     for (const DiagramElement* e : elements) {
-        if (qobject_cast<const CircleShape*>(e))
+        if (qobject_cast<const QtCircleShape*>(e))
             e->paint(painter, kUserScale);
     }
     for (const DiagramElement* e : elements) {
-        if (qobject_cast<const Line*>(e))
+        if (qobject_cast<const QtLine*>(e))
             e->paint(painter, kUserScale);
     }
 }

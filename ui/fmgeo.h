@@ -15,9 +15,9 @@
 
 namespace steer {
 
-class fmTire;
+class QtTireWindow;
 
-class fmGeo : public QWidget {
+class QtGeoWindow : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double Diameter READ Diameter)
     Q_PROPERTY(double Rake READ Rake)
@@ -25,8 +25,8 @@ class fmGeo : public QWidget {
     Q_PROPERTY(double Offset READ Offset)
 
 public:
-    explicit fmGeo(QWidget* parent = nullptr);
-    ~fmGeo() override;
+    explicit QtGeoWindow(QWidget* parent = nullptr);
+    ~QtGeoWindow() override;
 
     double Diameter() const { return form_.quantities().Diameter; }
     double Rake() const { return form_.quantities().Rake; }
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<Face> face_;
     bool backgroundPressed_ = false;
     // Created on first use; gone again once the user closes it.
-    QPointer<fmTire> tire_;
+    QPointer<QtTireWindow> tire_;
 };
 
 } // namespace steer

@@ -7,7 +7,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 #include "twips.h"
 #include "windowface.h"
 
@@ -28,7 +28,7 @@ QFont tireFont(qreal points, bool bold)
 // The boxes are narrow for their large type: a rim of 16.5 would scroll its first digit out
 // of sight. Where the text is wider than the box, the type shrinks until all of it shows,
 // down to a pixel above the run time's default size.
-void keepWholeTextInView(TextBox* box, const QFont& font)
+void keepWholeTextInView(QtTextBox* box, const QFont& font)
 {
     const int smallest = defaultLayoutFont().pixelSize() + 1;
     QFont fitted = font;
@@ -44,9 +44,9 @@ void keepWholeTextInView(TextBox* box, const QFont& font)
 } // namespace
 
 // What the form asks of the desktop.
-class fmTire::Face : public WindowFace<forms::Face> {
+class QtTireWindow::Face : public WindowFace<forms::Face> {
 public:
-    explicit Face(fmTire& window)
+    explicit Face(QtTireWindow& window)
         : WindowFace(window, window.form_)
     {
     }
@@ -54,7 +54,7 @@ public:
 
 // A dialog of the main window's, so that window managers keep it above its owner: on X11,
 // Qt marks only dialogs and tools as transient for their parent.
-fmTire::fmTire(fmGeo* owner)
+QtTireWindow::QtTireWindow(QtGeoWindow* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
@@ -79,19 +79,20 @@ fmTire::fmTire(fmGeo* owner)
     describeTireWindow(this);
 }
 
-fmTire::~fmTire()
+QtTireWindow::~QtTireWindow()
 {
     detachControls(this);
 }
 
-void fmTire::buildControls()
+void QtTireWindow::buildControls()
 {
     const QFont sizeFont = tireFont(24, false);
     auto place = [](QWidget* w) {
-        w->setGeometry(twips(forms::placementOf(forms::kTirePlacements, w->objectName().toLatin1().constData())));
+        w->setGeometry(twips(
+            forms::placementOf(forms::kTirePlacements, w->objectName().toLatin1().constData())));
     };
     auto box = [&](forms::TextBox& model) {
-        auto* b = new TextBox(model, this);
+        auto* b = new QtTextBox(model, this);
         place(b);
         b->setFont(sizeFont);
         b->setAlignment(Qt::AlignCenter);
@@ -99,19 +100,19 @@ void fmTire::buildControls()
         return b;
     };
     auto label = [&](const forms::Label& model) {
-        auto* l = new Label(model, this);
+        auto* l = new QtLabel(model, this);
         place(l);
         l->setFont(sizeFont);
         l->setAlignment(Qt::AlignCenter);
     };
-    TextBox* first = box(form_.Text1);
+    QtTextBox* first = box(form_.Text1);
     label(form_.Label1);
-    TextBox* second = box(form_.Text2);
+    QtTextBox* second = box(form_.Text2);
     label(form_.Label2);
-    TextBox* third = box(form_.Text3);
+    QtTextBox* third = box(form_.Text3);
 
     // Not a default button: Enter in a box does nothing here.
-    auto* estimate = new CommandButton(form_.comEstimate, this);
+    auto* estimate = new QtCommandButton(form_.comEstimate, this);
     place(estimate);
     estimate->setFont(tireFont(12, true));
 
@@ -121,7 +122,7 @@ void fmTire::buildControls()
     first->setFocus(Qt::OtherFocusReason);
 }
 
-void fmTire::placeBesideOwner()
+void QtTireWindow::placeBesideOwner()
 {
     // Beside the main window, on the right where the screen has room, else on the left,
     // else below; failing all three, over the main window's diagram, clear of its
@@ -149,7 +150,8 @@ void fmTire::placeBesideOwner()
     const QRect controls(owner_->mapToGlobal(owner_->childrenRect().topLeft()),
                          owner_->childrenRect().size());
     const QPoint overDiagram = main.topLeft();
-    if (QRect(overDiagram, outer).right() < controls.left() && area.contains(QRect(overDiagram, outer)))
+    if (QRect(overDiagram, outer).right() < controls.left()
+        && area.contains(QRect(overDiagram, outer)))
         move(overDiagram);
 }
 

@@ -13,16 +13,16 @@
 
 namespace steer {
 
-class fmGeo;
+class QtGeoWindow;
 
-class fmTire : public QWidget {
+class QtTireWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Created hidden, as a window of its own beside the main window. Closing it with its
     // close box destroys it, form and all; it is closed and destroyed with the main window.
-    explicit fmTire(fmGeo* owner);
-    ~fmTire() override;
+    explicit QtTireWindow(QtGeoWindow* owner);
+    ~QtTireWindow() override;
 
 private:
     class Face;
@@ -30,7 +30,7 @@ private:
     void buildControls();
     void placeBesideOwner();
 
-    fmGeo* owner_;
+    QtGeoWindow* owner_;
     forms::fmTire form_;
     std::unique_ptr<Face> face_;
 };

@@ -26,7 +26,7 @@ inline QRect twips(const forms::TwipsRect& r)
 }
 
 // A window's user scale, with where its units fall on the screen.
-struct UserScale : forms::UserScale {
+struct QtUserScale : forms::UserScale {
     QPointF toPixels(double x, double y) const
     {
         return {x * twipsPerUnitX / kTwipsPerPixel, y * twipsPerUnitY / kTwipsPerPixel};

@@ -6,15 +6,14 @@
 #pragma once
 
 #include "controls.h"
-#include "numbers.h"
+#include "qtnumbers.h"
 
 #include <QApplication>
 #include <QLineEdit>
 
 namespace steer {
 
-template <class Base>
-class WindowFace : public Base {
+template <class Base> class WindowFace : public Base {
 public:
     WindowFace(QWidget& window, const forms::Form& form)
         : window_(window)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-#include "numbers.h"
+#include "qtnumbers.h"
 
 namespace steer {
 
