@@ -7,7 +7,7 @@
 // differ. Among the actions, every box is read back as it shows.
 'use strict';
 
-const { test, expect } = require('@playwright/test');
+const { test, expect } = require('./lib/engine');
 const { differences } = require('./lib/compare');
 const { BOXES, openPage, readState } = require('./lib/page');
 const { playable, play } = require('./lib/player');
@@ -55,7 +55,9 @@ function inBrowserDigits(numbers, plain) {
   }).join('');
 }
 
-for (const language of LANGUAGES) {
+const only = process.env.STEER_WEB_LANGUAGES ? process.env.STEER_WEB_LANGUAGES.split(',') : null;
+
+for (const language of LANGUAGES.filter((l) => !only || only.includes(l.browser))) {
   test.describe(language.browser, () => {
     test.use({ locale: language.browser });
     test.skip(({ isMobile }) => isMobile, 'languages are compared at desktop width');

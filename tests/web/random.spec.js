@@ -14,7 +14,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, expect } = require('@playwright/test');
+const { test, expect } = require('./lib/engine');
 const { drawSession } = require('./lib/actions');
 const { differences } = require('./lib/compare');
 const { openPage, readState } = require('./lib/page');

@@ -6,7 +6,7 @@
 // tyre-size window. Played with the pointer and the keyboard, at desktop and phone width.
 'use strict';
 
-const { test, expect } = require('@playwright/test');
+const { test, expect } = require('./lib/engine');
 const {
   BOXES, BARS, OPTIONS, openPage, readState, barParts, centre, backgroundPoint, typeInto, focused, expectShown,
 } = require('./lib/page');
@@ -206,8 +206,10 @@ test.describe('typed values', () => {
     const s = await readState(page);
     expect(textsOf(s)).toEqual(START_TEXTS);
     expect(barValues(s)).toEqual(START_BARS);
-    const said = page.locator('#fmGeo :is([role=status], [role=alert], [aria-live]):not(:empty)');
-    await expect(said.first()).toHaveText(/\S/);
+    await expect.poll(() => page.evaluate(() => {
+      const said = document.querySelector('#fmGeo :is([role=status], [role=alert], [aria-live]):not(:empty)');
+      return said ? said.textContent : '';
+    }), 'the message announced').toMatch(/\S/);
   });
 
   test('typing alone takes nothing in; a click on the background does', { tag: '@phone' }, async ({ page }) => {
@@ -398,7 +400,8 @@ test.describe('tyre-size window', () => {
       expect(s.tire.visible).toBe(false);
       // The focus is back on the control that had it.
       expect(s.focus).toBe('comTire');
-      await expect(page.locator('#Text1')).toBeHidden();
+      expect(await page.evaluate(() => document.getElementById('Text1').checkVisibility({ visibilityProperty: true })),
+        'Text1 shown').toBe(false);
     });
   }
 

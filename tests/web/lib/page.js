@@ -188,7 +188,9 @@ async function focused(page) {
 }
 
 async function expectShown(page, expected) {
-  for (const [id, text] of Object.entries(expected)) await expect(page.locator(`#${id}`)).toHaveValue(text);
+  for (const [id, text] of Object.entries(expected)) {
+    await expect.poll(() => page.evaluate((eid) => document.getElementById(eid).value, id), { message: id }).toBe(text);
+  }
 }
 
 module.exports = {
