@@ -5,10 +5,12 @@
 // thumb dragged by touch, which steps the value as it goes and does not scroll the page.
 'use strict';
 
-const { test, expect } = require('@playwright/test');
+const { test, expect, ENGINE, skipWhereDriverCannot } = require('./lib/engine');
 const { openPage, readState, barParts, centre, backgroundPoint } = require('./lib/page');
 
-test.skip(({ hasTouch }) => !hasTouch, 'touch is the phone\'s');
+// In Chromium, on the phone's screen; in the other engines at the width they run at, where
+// their driver has a finger.
+test.skip(({ hasTouch }) => ENGINE === 'chromium' && !hasTouch, 'touch is the phone\'s');
 
 function settle(page) {
   return page.evaluate(() => new Promise((done) => {
@@ -18,6 +20,17 @@ function settle(page) {
 
 // A touch gesture through the browser's input pipeline, as a touch screen delivers it.
 async function touchDrag(page, from, steps, afterEachStep) {
+  if (ENGINE !== 'chromium') {
+    const finger = await page.touchscreen.start(from.x, from.y);
+    let last = from;
+    for (const p of steps) {
+      await finger.move(p.x, p.y);
+      last = p;
+      await afterEachStep();
+    }
+    await finger.end();
+    return last;
+  }
   const cdp = await page.context().newCDPSession(page);
   const point = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
@@ -33,6 +46,7 @@ async function touchDrag(page, from, steps, afterEachStep) {
 }
 
 test.beforeEach(async ({ page }) => {
+  skipWhereDriverCannot(page, 'tap');
   await openPage(page);
 });
 

@@ -12,7 +12,7 @@
 //   wheel(x, y, dx, dy)                                  one wheel turn at a point
 //   keys(modifiers, key)                                 a key pressed with modifiers held
 //   typeText(text)                                       text, key by key
-//   tap(x, y)                                            a finger's tap
+//   tap(x, y), touchStart(x, y) -> { move(x, y), end() }  a finger
 // and may name what it cannot do faithfully: cannot = { wheel: 'why', tap: 'why' }.
 'use strict';
 
@@ -73,6 +73,16 @@ class DrivenPage {
         page.check('tap');
         page.step(`tap at (${x.toFixed(1)}, ${y.toFixed(1)})`);
         await driver.tap(x, y);
+      },
+      // A finger put down, moved and lifted: { move(x, y), end() }.
+      async start(x, y) {
+        page.check('tap');
+        page.step(`finger down at (${x.toFixed(1)}, ${y.toFixed(1)})`);
+        const finger = await driver.touchStart(x, y);
+        return {
+          async move(mx, my) { page.step(`finger to (${mx.toFixed(1)}, ${my.toFixed(1)})`); await finger.move(mx, my); },
+          async end() { page.step('finger up'); await finger.end(); },
+        };
       },
     };
   }

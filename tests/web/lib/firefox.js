@@ -67,6 +67,8 @@ class FirefoxDriver {
 
   tap(x, y) { return this.page.touchscreen.tap(x, y); }
 
+  touchStart(x, y) { return this.page.touchscreen.touchStart(x, y); }
+
   async close() { await this.context.close(); }
 }
 
