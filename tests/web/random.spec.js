@@ -14,7 +14,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, expect } = require('./lib/engine');
+const { test, expect, ENGINE } = require('./lib/engine');
 const { drawSession } = require('./lib/actions');
 const { differences } = require('./lib/compare');
 const { openPage, readState } = require('./lib/page');
@@ -61,6 +61,7 @@ test.describe('random sessions against the desktop', () => {
           const actions = drawSession(seed, length, language.browser);
           const desktop = new Desktop(language.desktop);
           const played = [];
+          const leftOut = [];
           const log = testInfo.outputPath('actions.jsonl');
           const report = (at, a, diff, step) => {
             fs.mkdirSync(path.dirname(log), { recursive: true });
@@ -73,8 +74,8 @@ test.describe('random sessions against the desktop', () => {
               `actions played (${played.length}), in ${log}:`,
               ...played.map((p, i) => `  ${i + 1}. ${describe(p)}`),
               'replay in the page:',
-              `  (cd tests/web && STEER_WEB_SEED=${seed} STEER_WEB_SESSIONS=1 STEER_WEB_LANGUAGES=${language.browser}`
-                + ` STEER_WEB_ACTIONS=${at + 1} npx playwright test random --project desktop)`,
+              `  (cd tests/web && STEER_WEB_ENGINE=${ENGINE} STEER_WEB_SEED=${seed} STEER_WEB_SESSIONS=1 STEER_WEB_LANGUAGES=${language.browser}`
+                + ` STEER_WEB_ACTIONS=${at + 1} npx playwright test random --project ${testInfo.project.name})`,
               'replay on the desktop:',
               `  ${desktop.command(log)}`,
             ].join('\n');
@@ -95,6 +96,13 @@ test.describe('random sessions against the desktop', () => {
             for (let i = 0; i < actions.length; ++i) {
               const a = actions[i];
               const before = await readState(page);
+              // What this engine's driver cannot do as a user's device does is left out in both
+              // faces, and said so, by name, with the run's results.
+              const cannot = typeof page.cannot === 'function' ? page.cannot(a.do) : null;
+              if (cannot) {
+                leftOut.push(`action ${i + 1} ${describe(a)}: ${cannot}`);
+                continue;
+              }
               if (!(await playable(page, a, before))) continue;
               played.push(a);
               if (a.do === 'drag') {
@@ -122,6 +130,11 @@ test.describe('random sessions against the desktop', () => {
                 expectSame(diff, () => report(i, a, diff));
                 await sameHandlers(i, a, answer.trace);
               }
+            }
+            if (leftOut.length) {
+              const text = `${ENGINE} left out of session seed ${seed}:\n${leftOut.map((l) => `  ${l}`).join('\n')}`;
+              console.log(text);
+              testInfo.annotations.push({ type: `${ENGINE} cannot`, description: text });
             }
             expect(played.length, 'a session that plays almost nothing tests nothing').toBeGreaterThan(length / 2);
           } finally {

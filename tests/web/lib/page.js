@@ -20,6 +20,9 @@ async function openPage(page, url = './') {
 
 async function waitReady(page) {
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1', null, { timeout: 20_000 });
+  // And drawn: the scroll bars place their thumbs when the layout reports the tracks' size,
+  // which WebKit does only with the next frame after ready.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))));
 }
 
 // What the page shows, in the same form as the desktop replay's state.

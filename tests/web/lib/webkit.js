@@ -17,10 +17,11 @@ const path = require('node:path');
 const { DrivenPage } = require('./driven');
 
 // What WebKitGTK's driver does otherwise than a user's device: the page is driven as it
-// is, and the tests that need these say so by name.
+// is, and the tests that need these say so by name. (A first wheel turn arrives in time; the
+// next one moved its bar by two notches: a step of the turn before delivered with it.)
 const CANNOT = {
   tap: 'WebKitGTK\'s WebDriver turns touch pointer actions into mouse events: no touch event reaches the page',
-  wheel: 'WebKitGTK\'s WebDriver delivers a wheel step only with the next action, one action late',
+  wheel: 'WebKitGTK\'s WebDriver delivers wheel steps a wheel action late: a second notch over another bar moves it by two',
 };
 
 function miniBrowser() {
