@@ -15,7 +15,7 @@ packages=(
   xvfb xauth dbus at-spi2-core python3-pyatspi
   weston qt6-wayland openbox x11-utils xdotool
   clang clang-format libclang-rt-14-dev emscripten librsvg2-bin python3
-  nodejs chromium
+  nodejs chromium firefox-esr webkit2gtk-driver
 )
 # npm comes with Debian's npm package, or inside a nodejs package of its own.
 command -v npm >/dev/null || packages+=(npm)
