@@ -35,7 +35,7 @@ function readWindow(page) {
     const attributes = (e) => Object.fromEntries([...e.attributes].map((a) => [a.name, a.value]));
     const rect = (e) => {
       const b = e.getBoundingClientRect();
-      return [b.x, b.y, b.width, b.height].map((v) => Math.round(v * 100) / 100);
+      return [b.x + scrollX, b.y + scrollY, b.width, b.height].map((v) => Math.round(v * 100) / 100);
     };
     const state = { boxes: {}, bars: {}, options: {}, diagram: {} };
     for (const id of boxes) state.boxes[id] = { text: byId(id).value, readOnly: byId(id).readOnly, rect: rect(byId(id)) };
@@ -148,6 +148,29 @@ test.describe('actions before ready', () => {
       expect(got).toEqual(expected);
     });
   }
+
+  test('taps on an arrow and a caption: the same result as after ready @phone', async ({ page, context, hasTouch }) => {
+    test.skip(!hasTouch, 'taps need a touch screen: the phone project has one');
+    const session = async (p) => {
+      const parts = await barParts(p, 'scTrail');
+      await p.touchscreen.tap(centre(parts.leftArrow).x, centre(parts.leftArrow).y);
+      await p.touchscreen.tap(centre(parts.leftArrow).x, centre(parts.leftArrow).y);
+      const caption = await p.locator('#opWheel-label .caption').boundingBox();
+      await p.touchscreen.tap(caption.x + caption.width / 2, caption.y + caption.height / 2);
+    };
+    await openPage(page);
+    await session(page);
+    await settle(page);
+    const expected = await readWindow(page);
+
+    const before = await context.newPage();
+    const release = await openHeld(before);
+    await session(before);
+    release();
+    await waitReady(before);
+    await settle(before);
+    expect(await readWindow(before)).toEqual(expected);
+  });
 
   test('the focus the user placed stays where it is at ready', async ({ page }) => {
     const release = await openHeld(page);
