@@ -189,8 +189,8 @@ async function phoneLoad(browser, url, ready) {
     });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
+    // A new context starts with an empty cache: a first visit, its own requests shared within it.
     await cdp.send('Network.enable');
-    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await cdp.send('Network.emulateNetworkConditions', SLOW_4G);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await page.goto(url, { waitUntil: 'commit' });
