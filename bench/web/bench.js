@@ -11,9 +11,15 @@
 //    style and layout it sets off: a typed trail taken in as the focus moves on, with its
 //    nested refreshes (97.3 and 96.4 mm in turn, each moving the trail's and the offset's
 //    bars), and one step of a dragged thumb (a real pointer, back and forth); p99 against one
-//    frame at 60 Hz.
+//    frame at 60 Hz;
+//  - a slow phone, emulated through the DevTools protocol (the CPU four times slower, a slow
+//    4G network, 390 x 844 with touch), every file served gzip-compressed as static hosts
+//    serve it: first visits of the page and of the same HTML and style with its scripts
+//    taken out, in turn, medians of at least 7. The page's 'steerwise-ready' mark and its
+//    first paint against the bare page's first paint, and the page's longest task against
+//    100 ms.
 //
-//   node bench.js SITE_FOLDER [loads] [changes]
+//   node bench.js SITE_FOLDER [loads] [changes] [phone loads]
 'use strict';
 
 const fs = require('node:fs');
@@ -25,7 +31,12 @@ const { barParts, centre } = require('../../tests/web/lib/page');
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const loads = Number(process.argv[3] || 21);
 const changes = Number(process.argv[4] || 1000);
+const phoneLoads = Math.max(7, Number(process.argv[5] || 7));
 const FRAME_MS = 1000 / 60;
+const LONG_TASK_MS = 100;
+// A slow 4G network as page-speed tools emulate a phone's: 150 ms round trips, 1.6 Mbit/s
+// down, 750 kbit/s up.
+const SLOW_4G = { offline: false, latency: 150, downloadThroughput: (1.6e6 * 0.9) / 8, uploadThroughput: (750e3 * 0.9) / 8 };
 const BUDGET = 250000; // bytes, as the build weighs the folder
 
 function files(dir) {
@@ -45,6 +56,8 @@ function referenceHtml() {
     .replace(/<html\b/i, '<html data-ready="1"');
 }
 
+const zlib = require('node:zlib');
+
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm',
   '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
@@ -56,6 +69,11 @@ function serve(reference) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://x');
     if (url.pathname === '/reference.html') {
+      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        res.writeHead(200, { 'content-type': 'text/html', 'content-encoding': 'gzip', vary: 'accept-encoding' });
+        res.end(zlib.gzipSync(reference, { level: 9 }));
+        return;
+      }
       res.writeHead(200, { 'content-type': 'text/html' });
       res.end(reference);
       return;
@@ -66,7 +84,14 @@ function serve(reference) {
       res.end();
       return;
     }
-    res.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    const type = TYPES[path.extname(file)] || 'application/octet-stream';
+    // Compressed where the browser asks for it, as static hosts do, but for pictures.
+    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && type !== 'image/png') {
+      res.writeHead(200, { 'content-type': type, 'content-encoding': 'gzip', vary: 'accept-encoding' });
+      res.end(zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+      return;
+    }
+    res.writeHead(200, { 'content-type': type });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
@@ -149,6 +174,37 @@ async function dragSteps(page, n) {
   return page.evaluate(() => window.__steps);
 }
 
+// One first visit on the slow phone: what the page marks and paints, and its longest task,
+// seen from the first script the browser runs.
+async function phoneLoad(browser, url, ready) {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, serviceWorkers: 'block',
+  });
+  try {
+    await context.addInitScript(() => {
+      window.__longest = 0;
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.__longest = Math.max(window.__longest, e.duration);
+      }).observe({ type: 'longtask', buffered: true });
+    });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    // A new context starts with an empty cache: a first visit, its own requests shared within it.
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', SLOW_4G);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url, { waitUntil: 'commit' });
+    const paint = await page.evaluate(untilFirstPaint);
+    const readyAt = ready ? await page.evaluate(untilReady) : null;
+    // The tasks of the start, until ready and a moment after.
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 200)));
+    const longest = await page.evaluate(() => window.__longest);
+    return { paint, ready: readyAt, longest };
+  } finally {
+    await context.close();
+  }
+}
+
 function row(what, measured, reference, ratio, limit) {
   return { what, measured, reference, ratio: ratio.toFixed(2), within: ratio <= limit ? 'yes' : 'NO' };
 }
@@ -176,6 +232,18 @@ async function main() {
       paint.push(await load(browser, `${base}reference.html`, untilFirstPaint));
     }
 
+    // The slow phone: the page and the bare page in turn, one of each first to warm up.
+    await phoneLoad(browser, base, true);
+    await phoneLoad(browser, `${base}reference.html`, false);
+    const phone = { ready: [], paint: [], longest: [], bare: [] };
+    for (let i = 0; i < phoneLoads; ++i) {
+      const p = await phoneLoad(browser, base, true);
+      phone.ready.push(p.ready);
+      phone.paint.push(p.paint);
+      phone.longest.push(p.longest);
+      phone.bare.push((await phoneLoad(browser, `${base}reference.html`, false)).paint);
+    }
+
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
     const page = await context.newPage();
     await page.goto(base);
@@ -191,6 +259,14 @@ async function main() {
       row(`Interactive: navigation start to 'steerwise-ready', first visit (median of ${loads})`,
         `${median(ready).toFixed(1)} ms`, `the same HTML and style, no script, to first paint: ${median(paint).toFixed(1)} ms`,
         median(ready) / median(paint), 1.5),
+      row(`Slow phone (4x CPU, slow 4G, 390 x 844 touch, gzip): 'steerwise-ready', first visit (median of ${phoneLoads})`,
+        `${median(phone.ready).toFixed(0)} ms`, `the same HTML and style, no script, to first paint: ${median(phone.bare).toFixed(0)} ms`,
+        median(phone.ready) / median(phone.bare), 1.3),
+      row(`Slow phone: the page's first paint, the start values in (median of ${phoneLoads})`,
+        `${median(phone.paint).toFixed(0)} ms`, `the bare page's first paint: ${median(phone.bare).toFixed(0)} ms`,
+        median(phone.paint) / median(phone.bare), 1.1),
+      row(`Slow phone: the longest task until ready (median of ${phoneLoads}, the worst ${Math.max(...phone.longest).toFixed(0)} ms)`,
+        `${median(phone.longest).toFixed(0)} ms`, `${LONG_TASK_MS} ms`, median(phone.longest) / LONG_TASK_MS, 1),
       row(`Typed trail, nested refreshes, script + style + layout (${typed.times.length}), p99`,
         `${percentile(typed.times, 0.99).toFixed(2)} ms (median ${median(typed.times).toFixed(2)})`,
         `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`, percentile(typed.times, 0.99) / FRAME_MS, 1),
@@ -199,7 +275,8 @@ async function main() {
         `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`, percentile(steps, 0.99) / FRAME_MS, 1),
     ];
     console.log(`${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC; Chromium ${version}, headless; `
-      + `${require('node:os').cpus().length} cores, ${require('node:os').cpus()[0].model.trim()}`);
+      + `${require('node:os').cpus().length} cores, ${require('node:os').cpus()[0].model.trim()}; `
+      + `load average ${require('node:os').loadavg().map((l) => l.toFixed(1)).join(' ')}`);
     console.log('');
     console.log('| What | Measured | Reference | Ratio | Within |');
     console.log('|---|---|---|---|---|');

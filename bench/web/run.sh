@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Steerwise developers
 # SPDX-License-Identifier: MIT
 
-# Builds the web page and prints its weight, its time to interactive and the time of a change
+# Builds the web page and prints its weight, its time to interactive (on a desktop and on an
+# emulated slow phone), its first paint, its longest task and the time of a change
 # through it, each as a ratio against its reference, measured in Debian's Chromium, headless.
-#   bench/web/run.sh [loads] [changes]
+#   bench/web/run.sh [loads] [changes] [phone loads]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/build-web.sh" >/dev/null
