@@ -8,6 +8,7 @@
 //   {"state": {...}}                      after the action
 //   {"state": {...}, "steps": [...]}      a drag: also the state and target after each move
 //   {"error": "..."}                      an action it does not know; the window is as it was
+//   {"state": {...}, "geometry": {...}}   for "geometry": each shown window's controls
 // The state: "boxes" {name: {"text", "readOnly"}} for the seven main-window boxes, "bars"
 // {name: {"value", "min", "max", "enabled"}}, "option" (the selected option button), "focus"
 // (the objectName of the focused control, "" for none), "comTire" (enabled), "tire"
@@ -35,6 +36,11 @@
 //   keys {keys: [...]}                       the keys, to whatever has the focus
 //   tireOpen, tireClose                      click comTire; the tyre window's close box
 //   tireEstimate {texts: [a, b, c]}          type the three boxes and click comEstimate
+//   geometry                                 nothing; answers also, for each shown window by
+//                                            its objectName, "client" [width, height] and
+//                                            "controls" {name: {"kind", "rect": [x, y, w, h]}},
+//                                            in pixels of the window's client area, and
+//                                            "twipsPerPixel"
 //
 // Every answer also has "trace": the handlers that ran since the last answer, from the
 // program's handler log (the "steerwise.handlers" category), as "<depth> begin|end <name>";
@@ -45,12 +51,14 @@
 #include "desktop.h"
 #include "fmgeo.h"
 #include "scrollbarparts.h"
+#include "twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRadioButton>
@@ -127,7 +135,7 @@ public:
         const QString what = a.value("do").toString();
         QString error;
         QJsonArray steps;
-        if (what == "state") {
+        if (what == "state" || what == "geometry") {
         } else if (what == "keys") {
             keys(a.value("keys").toArray()); // wherever the focus is, either window
         } else if (what == "tireEstimate") {
@@ -172,6 +180,8 @@ public:
         handlerLog() = QJsonArray();
         if (what == "drag")
             answer.insert("steps", steps);
+        if (what == "geometry")
+            answer.insert("geometry", geometry());
         return answer;
     }
 
@@ -377,6 +387,48 @@ private:
                 return QLatin1String(name);
         }
         return {};
+    }
+
+    // What kind of control a widget is, by the class it is made of; empty for none.
+    static QString kindOf(const QWidget* w)
+    {
+        if (qobject_cast<const QLineEdit*>(w))
+            return QStringLiteral("TextBox");
+        if (qobject_cast<const QScrollBar*>(w))
+            return QStringLiteral("ScrollBar");
+        if (qobject_cast<const QRadioButton*>(w))
+            return QStringLiteral("OptionButton");
+        if (qobject_cast<const QAbstractButton*>(w))
+            return QStringLiteral("CommandButton");
+        if (qobject_cast<const QLabel*>(w))
+            return QStringLiteral("Label");
+        return {};
+    }
+
+    // Every named control of each shown window, where it stands in the window.
+    QJsonObject geometry() const
+    {
+        QJsonObject windows;
+        for (QWidget* window : {main_.get(), tire()}) {
+            if (!window || !window->isVisible())
+                continue;
+            QJsonObject controls;
+            for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QString kind = kindOf(w);
+                if (w->objectName().isEmpty() || kind.isEmpty())
+                    continue;
+                const QRect r = w->geometry();
+                controls.insert(
+                    w->objectName(),
+                    QJsonObject{{"kind", kind},
+                                {"rect", QJsonArray{r.x(), r.y(), r.width(), r.height()}}});
+            }
+            windows.insert(window->objectName(),
+                           QJsonObject{{"client", QJsonArray{window->width(), window->height()}},
+                                       {"controls", controls}});
+        }
+        windows.insert("twipsPerPixel", steer::kTwipsPerPixel);
+        return windows;
     }
 
     QJsonObject state() const
