@@ -26,7 +26,9 @@
 //                                            dir -1 left, 1 right
 //   drag {bar, to: [fractions]}              press the thumb, move it to each fraction of its
 //                                            travel, release; each step answers its "dx", the
-//                                            pointer's offset from the press in pixels
+//                                            pointer's offset from the press in pixels, "pos",
+//                                            where it put the thumb along the groove, and
+//                                            "travel", the thumb's whole travel
 //   wheel {bar, notches}                     turn the wheel over the bar; positive notches
 //                                            turn it towards the user (down)
 //   barkeys {bar, keys: [...]}               click the thumb, then the keys, by their DOM
@@ -48,6 +50,7 @@
 //
 // Every control is found by its objectName and driven with Qt Test's mouse and key
 // gestures, as a user drives it: nothing here knows how the windows are built.
+#include "controltable.h"
 #include "desktop.h"
 #include "fmgeo.h"
 #include "scrollbarparts.h"
@@ -74,11 +77,24 @@
 
 namespace {
 
-const char* const kBoxes[] = {"txinDiameter", "txmmDiameter", "txRake",    "txinTrail",
-                              "txmmTrail",    "txinOffset",   "txmmOffset"};
-const char* const kBars[] = {"scDiameter", "scRake", "scTrail", "scOffset"};
-const char* const kOptions[] = {"opWheel", "opRake", "opTrail", "opOffset"};
-const char* const kTireBoxes[] = {"Text1", "Text2", "Text3"};
+// The windows' controls of a kind, as their tables list them.
+template <std::size_t N>
+QStringList controlsOf(const steer::forms::WindowTable<N>& table, steer::forms::ControlKind kind)
+{
+    QStringList names;
+    for (const steer::forms::ControlRow& row : table.rows) {
+        if (row.kind == kind)
+            names.append(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+    }
+    return names;
+}
+
+const QStringList kBoxes = controlsOf(steer::forms::kGeoTable, steer::forms::ControlKind::TextBox);
+const QStringList kBars = controlsOf(steer::forms::kGeoTable, steer::forms::ControlKind::ScrollBar);
+const QStringList kOptions =
+    controlsOf(steer::forms::kGeoTable, steer::forms::ControlKind::OptionButton);
+const QStringList kTireBoxes =
+    controlsOf(steer::forms::kTireTable, steer::forms::ControlKind::TextBox);
 
 // The handler log, kept until the next answer takes it.
 QJsonArray& handlerLog()
@@ -317,8 +333,11 @@ private:
             settle();
             const int target = QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(),
                                                                left - groove.x(), travel);
-            steps.append(QJsonObject{
-                {"dx", pointer.x() - press.x()}, {"target", target}, {"state", state()}});
+            steps.append(QJsonObject{{"dx", pointer.x() - press.x()},
+                                     {"pos", left - groove.x()},
+                                     {"travel", travel},
+                                     {"target", target},
+                                     {"state", state()}});
         }
         QTest::mouseRelease(bar, Qt::LeftButton, {}, pointer);
         return steps;
@@ -382,9 +401,9 @@ private:
 
     QString selectedOption() const
     {
-        for (const char* name : kOptions) {
+        for (const QString& name : kOptions) {
             if (find<QRadioButton>(name)->isChecked())
-                return QLatin1String(name);
+                return name;
         }
         return {};
     }
@@ -434,12 +453,12 @@ private:
     QJsonObject state() const
     {
         QJsonObject boxes;
-        for (const char* name : kBoxes) {
+        for (const QString& name : kBoxes) {
             const auto* box = find<QLineEdit>(name);
             boxes.insert(name, QJsonObject{{"text", box->text()}, {"readOnly", box->isReadOnly()}});
         }
         QJsonObject bars;
-        for (const char* name : kBars) {
+        for (const QString& name : kBars) {
             const auto* bar = find<QScrollBar>(name);
             bars.insert(name, QJsonObject{{"value", bar->value()},
                                           {"min", bar->minimum()},
@@ -449,7 +468,7 @@ private:
         QJsonObject tireState{{"visible", false}, {"texts", QJsonArray()}};
         if (QWidget* t = tire(); t && t->isVisible()) {
             QJsonArray texts;
-            for (const char* name : kTireBoxes)
+            for (const QString& name : kTireBoxes)
                 texts.append(t->findChild<QLineEdit*>(name)->text());
             tireState = {{"visible", true}, {"texts", texts}};
         }

@@ -11,11 +11,12 @@
 //  - each control's accessible name and tooltip as its attributes, its description as text
 //    it is described by, and the tyre-size window's description in its place.
 // No element gets a style attribute: the page's policy allows no inline style.
-//   node bake.mjs PAGEWORDS.js PAGE.html OUT.html OUT-LAYOUT.css
+// The windows' tables go out as JSON too, for the tests to take their lists of controls from.
+//   node bake.mjs PAGEWORDS.js PAGE.html OUT.html OUT-LAYOUT.css OUT-WINDOWS.json
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [wordsProgram, pageFile, outFile, layoutFile] = process.argv.slice(2);
+const [wordsProgram, pageFile, outFile, layoutFile, tablesFile] = process.argv.slice(2);
 const words = JSON.parse(execFileSync(process.execPath, [wordsProgram], { encoding: 'utf8' }));
 let html = readFileSync(pageFile, 'utf8');
 
@@ -96,6 +97,9 @@ for (const window of words.windows) {
   }
 }
 writeFileSync(layoutFile, `${sheet.join('\n')}\n`);
+if (tablesFile) {
+  writeFileSync(tablesFile, `${JSON.stringify({ twipsPerPixel: words.twipsPerPixel, windows: words.windows }, null, 1)}\n`);
+}
 
 // The circle fit's scales: user units to twips, and twips to the page's pixel.
 {

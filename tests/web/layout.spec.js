@@ -8,11 +8,14 @@
 'use strict';
 
 const { test, expect } = require('@playwright/test');
-const { BOXES, BARS, OPTIONS, TIRE_BOXES, openPage } = require('./lib/page');
+const { BARS, openPage } = require('./lib/page');
 const { Desktop } = require('./lib/replay');
+const { controlsOf } = require('./lib/windows');
 
-const CONTROLS = [...BOXES, ...BARS, ...OPTIONS, 'comTire'];
-const TIRE_CONTROLS = [...TIRE_BOXES, 'comEstimate'];
+// Every control a pointer or a finger may take, from the windows' tables.
+const TARGET_KINDS = ['TextBox', 'ScrollBar', 'OptionButton', 'CommandButton'];
+const CONTROLS = TARGET_KINDS.flatMap((kind) => controlsOf('fmGeo', kind));
+const TIRE_CONTROLS = TARGET_KINDS.flatMap((kind) => controlsOf('fmTire', kind));
 
 // The page draws the windows at 10 twips to the CSS pixel, the desktop at 15 to its pixel.
 const PAGE_TWIPS_PER_PIXEL = 10;
