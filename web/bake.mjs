@@ -84,8 +84,10 @@ for (const window of words.windows) {
   const [, , width, height] = window.client;
   sheet.push(`#${window.name}-client { --w: ${width}; --h: ${height}; }`);
   const ids = window.controls.map((c) => `#${placedId(c)}`);
-  sheet.push(`${ids.join(', ')} {\n  left: calc(var(--x) * var(--twip));\n  top: calc(var(--y) * var(--twip));\n`
-    + '  width: calc(var(--w) * var(--twip));\n  height: calc(var(--h) * var(--twip));\n}');
+  // Whole pixels, as the desktop rounds its places: a bar's parts then share its width out
+  // in whole pixels, as the thumb's place is worked out.
+  sheet.push(`${ids.join(', ')} {\n  left: round(calc(var(--x) * var(--twip)), 1px);\n  top: round(calc(var(--y) * var(--twip)), 1px);\n`
+    + '  width: round(calc(var(--w) * var(--twip)), 1px);\n  height: round(calc(var(--h) * var(--twip)), 1px);\n}');
   for (const c of window.controls) {
     const [x, y, w, h] = c.rect;
     const [row, column, span] = c.narrow;
