@@ -24,6 +24,6 @@ shoot() { # width, height, scale, output file
     --disable-component-update --window-size="$1,$2" --force-device-scale-factor="$3" \
     --virtual-time-budget=5000 --screenshot="$4" "http://127.0.0.1:$port/" >/dev/null 2>&1
 }
-shoot 720 620 1 "$root/docs/web.png"
+shoot 1100 840 1 "$root/docs/web.png"
 shoot 375 812 2 "$root/docs/web-phone.png"
 echo "wrote docs/web.png and docs/web-phone.png"

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "runtime.h"
+#include "controltable.h"
 #include "form.h"
 #include "geometry.h"
 
@@ -60,21 +61,21 @@ public:
     ScrollBar scTrail;
     ScrollBar scOffset;
 
-    OptionButton opWheel{"opWheel", "Diameter"};
-    OptionButton opRake{"opRake", "Rake"};
-    OptionButton opTrail{"opTrail", "Trail"};
-    OptionButton opOffset{"opOffset", "Offset"};
+    OptionButton opWheel{"opWheel", kGeoTable.caption("opWheel")};
+    OptionButton opRake{"opRake", kGeoTable.caption("opRake")};
+    OptionButton opTrail{"opTrail", kGeoTable.caption("opTrail")};
+    OptionButton opOffset{"opOffset", kGeoTable.caption("opOffset")};
     OptionGroup options{{&opWheel, &opRake, &opTrail, &opOffset}};
 
-    CommandButton comTire{"comTire", "Estimate diameter from metric tire size"};
+    CommandButton comTire{"comTire", kGeoTable.caption("comTire")};
 
-    Label in1{"in1", " in"};
-    Label mm1{"mm1", "mm"};
-    Label deg{"deg", " degrees"};
-    Label in2{"in2", " in"};
-    Label mm2{"mm2", "mm"};
-    Label in3{"in3", " in"};
-    Label mm3{"mm3", "mm"};
+    Label in1{"in1", kGeoTable.caption("in1")};
+    Label mm1{"mm1", kGeoTable.caption("mm1")};
+    Label deg{"deg", kGeoTable.caption("deg")};
+    Label in2{"in2", kGeoTable.caption("in2")};
+    Label mm2{"mm2", kGeoTable.caption("mm2")};
+    Label in3{"in3", kGeoTable.caption("in3")};
+    Label mm3{"mm3", kGeoTable.caption("mm3")};
 
     Line lnRake;
     Line lnTrail;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "runtime.h"
+#include "controltable.h"
 #include "form.h"
 
 namespace steer::forms {
@@ -22,11 +23,11 @@ public:
 
     // Left to right the size reads in its usual notation: width / ratio - rim.
     TextBox Text1{"Text1"}; // tyre width, mm
-    Label Label1{"Label1", "/"};
+    Label Label1{"Label1", kTireTable.caption("Label1")};
     TextBox Text2{"Text2"}; // aspect ratio: sidewall height as a percentage of the width
-    Label Label2{"Label2", "-"};
+    Label Label2{"Label2", kTireTable.caption("Label2")};
     TextBox Text3{"Text3"}; // rim diameter, inches
-    CommandButton comEstimate{"comEstimate", "Estimate"};
+    CommandButton comEstimate{"comEstimate", kTireTable.caption("comEstimate")};
 
 private:
     // A box that holds no number, or a size the main window cannot take: the main window is

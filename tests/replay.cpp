@@ -8,6 +8,7 @@
 //   {"state": {...}}                      after the action
 //   {"state": {...}, "steps": [...]}      a drag: also the state and target after each move
 //   {"error": "..."}                      an action it does not know; the window is as it was
+//   {"state": {...}, "geometry": {...}}   for "geometry": each shown window's controls
 // The state: "boxes" {name: {"text", "readOnly"}} for the seven main-window boxes, "bars"
 // {name: {"value", "min", "max", "enabled"}}, "option" (the selected option button), "focus"
 // (the objectName of the focused control, "" for none), "comTire" (enabled), "tire"
@@ -25,7 +26,9 @@
 //                                            dir -1 left, 1 right
 //   drag {bar, to: [fractions]}              press the thumb, move it to each fraction of its
 //                                            travel, release; each step answers its "dx", the
-//                                            pointer's offset from the press in pixels
+//                                            pointer's offset from the press in pixels, "pos",
+//                                            where it put the thumb along the groove, and
+//                                            "travel", the thumb's whole travel
 //   wheel {bar, notches}                     turn the wheel over the bar; positive notches
 //                                            turn it towards the user (down)
 //   barkeys {bar, keys: [...]}               click the thumb, then the keys, by their DOM
@@ -35,6 +38,11 @@
 //   keys {keys: [...]}                       the keys, to whatever has the focus
 //   tireOpen, tireClose                      click comTire; the tyre window's close box
 //   tireEstimate {texts: [a, b, c]}          type the three boxes and click comEstimate
+//   geometry                                 nothing; answers also, for each shown window by
+//                                            its objectName, "client" [width, height] and
+//                                            "controls" {name: {"kind", "rect": [x, y, w, h]}},
+//                                            in pixels of the window's client area, and
+//                                            "twipsPerPixel"
 //
 // Every answer also has "trace": the handlers that ran since the last answer, from the
 // program's handler log (the "steerwise.handlers" category), as "<depth> begin|end <name>";
@@ -42,15 +50,18 @@
 //
 // Every control is found by its objectName and driven with Qt Test's mouse and key
 // gestures, as a user drives it: nothing here knows how the windows are built.
+#include "controltable.h"
 #include "desktop.h"
 #include "fmgeo.h"
 #include "scrollbarparts.h"
+#include "twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRadioButton>
@@ -66,11 +77,24 @@
 
 namespace {
 
-const char* const kBoxes[] = {"txinDiameter", "txmmDiameter", "txRake",    "txinTrail",
-                              "txmmTrail",    "txinOffset",   "txmmOffset"};
-const char* const kBars[] = {"scDiameter", "scRake", "scTrail", "scOffset"};
-const char* const kOptions[] = {"opWheel", "opRake", "opTrail", "opOffset"};
-const char* const kTireBoxes[] = {"Text1", "Text2", "Text3"};
+// The windows' controls of a kind, as their tables list them.
+template <std::size_t N>
+QStringList controlsOf(const steer::forms::WindowTable<N>& table, steer::forms::ControlKind kind)
+{
+    QStringList names;
+    for (const steer::forms::ControlRow& row : table.rows) {
+        if (row.kind == kind)
+            names.append(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+    }
+    return names;
+}
+
+const QStringList kBoxes = controlsOf(steer::forms::kGeoTable, steer::forms::ControlKind::TextBox);
+const QStringList kBars = controlsOf(steer::forms::kGeoTable, steer::forms::ControlKind::ScrollBar);
+const QStringList kOptions =
+    controlsOf(steer::forms::kGeoTable, steer::forms::ControlKind::OptionButton);
+const QStringList kTireBoxes =
+    controlsOf(steer::forms::kTireTable, steer::forms::ControlKind::TextBox);
 
 // The handler log, kept until the next answer takes it.
 QJsonArray& handlerLog()
@@ -127,7 +151,7 @@ public:
         const QString what = a.value("do").toString();
         QString error;
         QJsonArray steps;
-        if (what == "state") {
+        if (what == "state" || what == "geometry") {
         } else if (what == "keys") {
             keys(a.value("keys").toArray()); // wherever the focus is, either window
         } else if (what == "tireEstimate") {
@@ -172,6 +196,8 @@ public:
         handlerLog() = QJsonArray();
         if (what == "drag")
             answer.insert("steps", steps);
+        if (what == "geometry")
+            answer.insert("geometry", geometry());
         return answer;
     }
 
@@ -307,8 +333,11 @@ private:
             settle();
             const int target = QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(),
                                                                left - groove.x(), travel);
-            steps.append(QJsonObject{
-                {"dx", pointer.x() - press.x()}, {"target", target}, {"state", state()}});
+            steps.append(QJsonObject{{"dx", pointer.x() - press.x()},
+                                     {"pos", left - groove.x()},
+                                     {"travel", travel},
+                                     {"target", target},
+                                     {"state", state()}});
         }
         QTest::mouseRelease(bar, Qt::LeftButton, {}, pointer);
         return steps;
@@ -372,22 +401,64 @@ private:
 
     QString selectedOption() const
     {
-        for (const char* name : kOptions) {
+        for (const QString& name : kOptions) {
             if (find<QRadioButton>(name)->isChecked())
-                return QLatin1String(name);
+                return name;
         }
         return {};
+    }
+
+    // What kind of control a widget is, by the class it is made of; empty for none.
+    static QString kindOf(const QWidget* w)
+    {
+        if (qobject_cast<const QLineEdit*>(w))
+            return QStringLiteral("TextBox");
+        if (qobject_cast<const QScrollBar*>(w))
+            return QStringLiteral("ScrollBar");
+        if (qobject_cast<const QRadioButton*>(w))
+            return QStringLiteral("OptionButton");
+        if (qobject_cast<const QAbstractButton*>(w))
+            return QStringLiteral("CommandButton");
+        if (qobject_cast<const QLabel*>(w))
+            return QStringLiteral("Label");
+        return {};
+    }
+
+    // Every named control of each shown window, where it stands in the window.
+    QJsonObject geometry() const
+    {
+        QJsonObject windows;
+        for (QWidget* window : {main_.get(), tire()}) {
+            if (!window || !window->isVisible())
+                continue;
+            QJsonObject controls;
+            for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QString kind = kindOf(w);
+                if (w->objectName().isEmpty() || kind.isEmpty())
+                    continue;
+                const QRect r = w->geometry();
+                controls.insert(
+                    w->objectName(),
+                    QJsonObject{{"kind", kind},
+                                {"rect", QJsonArray{r.x(), r.y(), r.width(), r.height()}}});
+            }
+            windows.insert(window->objectName(),
+                           QJsonObject{{"client", QJsonArray{window->width(), window->height()}},
+                                       {"controls", controls}});
+        }
+        windows.insert("twipsPerPixel", steer::kTwipsPerPixel);
+        return windows;
     }
 
     QJsonObject state() const
     {
         QJsonObject boxes;
-        for (const char* name : kBoxes) {
+        for (const QString& name : kBoxes) {
             const auto* box = find<QLineEdit>(name);
             boxes.insert(name, QJsonObject{{"text", box->text()}, {"readOnly", box->isReadOnly()}});
         }
         QJsonObject bars;
-        for (const char* name : kBars) {
+        for (const QString& name : kBars) {
             const auto* bar = find<QScrollBar>(name);
             bars.insert(name, QJsonObject{{"value", bar->value()},
                                           {"min", bar->minimum()},
@@ -397,7 +468,7 @@ private:
         QJsonObject tireState{{"visible", false}, {"texts", QJsonArray()}};
         if (QWidget* t = tire(); t && t->isVisible()) {
             QJsonArray texts;
-            for (const char* name : kTireBoxes)
+            for (const QString& name : kTireBoxes)
                 texts.append(t->findChild<QLineEdit*>(name)->text());
             tireState = {{"visible", true}, {"texts", texts}};
         }

@@ -5,6 +5,7 @@
 // both windows, and the main window's description of the diagram as the values change;
 // what each window is, which label belongs to which box, and which controls can take the
 // focus, as Qt's accessibility reports them to the desktop.
+#include "controltable.h"
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
@@ -41,15 +42,17 @@ QList<QStringList> rowsOfControls()
 
 const QList<QStringList> kRows = rowsOfControls();
 
-// Every control of the main window that a person reaches or reads.
-const QStringList kMainControls = [] {
-    QStringList all{"comTire"};
-    for (const QStringList& row : kRows)
-        all << row;
+// Every control of a window, as its table lists them: each is reached or read.
+template <std::size_t N> QStringList controlsOf(const forms::WindowTable<N>& table)
+{
+    QStringList all;
+    for (const forms::ControlRow& row : table.rows)
+        all << QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
     return all;
-}();
+}
 
-const QStringList kTireControls{"Text1", "Text2", "Text3", "Label1", "Label2", "comEstimate"};
+const QStringList kMainControls = controlsOf(forms::kGeoTable);
+const QStringList kTireControls = controlsOf(forms::kTireTable);
 
 QString spoken(QWidget* w, QAccessible::Text t)
 {

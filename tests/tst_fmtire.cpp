@@ -37,7 +37,15 @@ MainState mainState(const QtGeoWindow& w)
     return s;
 }
 
-const QStringList kSizeBoxes{"Text1", "Text2", "Text3"};
+// The size's boxes, as the window's table lists them.
+const QStringList kSizeBoxes = [] {
+    QStringList boxes;
+    for (const forms::ControlRow& row : forms::kTireTable.rows) {
+        if (row.kind == forms::ControlKind::TextBox)
+            boxes << QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+    }
+    return boxes;
+}();
 
 // How a text shows in a tyre-size box: whole in the full type, whole in a smaller one, whole
 // only in the smallest, or in none.

@@ -4,6 +4,7 @@
 #include "fmgeo.h"
 
 #include "accessibility.h"
+#include "buildcontrols.h"
 #include "controls.h"
 #include "desktop.h"
 #include "diagram.h"
@@ -84,64 +85,9 @@ QtGeoWindow::~QtGeoWindow()
 
 void QtGeoWindow::buildControls()
 {
-    auto place = [](QWidget* w) {
-        w->setGeometry(twips(
-            forms::placementOf(forms::kGeoPlacements, w->objectName().toLatin1().constData())));
-    };
-    for (forms::TextBox* b :
-         {&form_.txinDiameter, &form_.txmmDiameter, &form_.txRake, &form_.txinTrail,
-          &form_.txmmTrail, &form_.txinOffset, &form_.txmmOffset}) {
-        auto* box = new QtTextBox(*b, this);
-        place(box);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    for (forms::ScrollBar* s : {&form_.scDiameter, &form_.scRake, &form_.scTrail, &form_.scOffset})
-        place(new QtScrollBar(*s, this));
-
-    const QFont optionFont = layoutFont(QStringLiteral("Bitstream Vera Sans"), 9.75, true);
-    auto option = [&](forms::OptionButton& model, QColor colour) {
-        auto* o = new QtOptionButton(model, this);
-        place(o);
-        o->setFont(optionFont);
-        if (colour.isValid()) {
-            // Only the caption's colour: everything else comes from the window's scheme.
-            QPalette p;
-            p.setColor(QPalette::WindowText, colour);
-            p.setColor(QPalette::ButtonText, colour);
-            o->setPalette(p);
-        }
-    };
-    // Created in their order down the window.
-    option(form_.opWheel, QColor());
-    option(form_.opRake, kRed);
-    option(form_.opTrail, kGreen);
-    option(form_.opOffset, kBlue);
-
-    place(new QtCommandButton(form_.comTire, this));
-
-    auto label = [&](const forms::Label& model, Qt::Alignment align) {
-        auto* l = new QtLabel(model, this);
-        place(l);
-        l->setAlignment(align | Qt::AlignTop);
-    };
-    label(form_.in1, Qt::AlignLeft);
-    label(form_.mm1, Qt::AlignRight);
-    label(form_.deg, Qt::AlignLeft);
-    label(form_.in2, Qt::AlignLeft);
-    label(form_.mm2, Qt::AlignRight);
-    label(form_.in3, Qt::AlignLeft);
-    label(form_.mm3, Qt::AlignRight);
-
+    buildControlWidgets(this, form_, forms::kGeoTable);
     // A real Tab key follows the form's order too.
-    QWidget* previous = nullptr;
-    for (const forms::Control* c : form_.controls()) {
-        QWidget* w = widgetOf(this, c);
-        if (!w || qobject_cast<QLabel*>(w)) // labels never take the focus
-            continue;
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    orderTabsAsForm(this, form_);
 }
 
 void QtGeoWindow::buildDiagram()

@@ -4,6 +4,7 @@
 #include "fmtire.h"
 
 #include "accessibility.h"
+#include "buildcontrols.h"
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
@@ -17,13 +18,6 @@
 namespace steer {
 
 namespace {
-
-// The size is written large, in the classic dialog face; where that face is missing the
-// font matcher picks a sans serif of the same size.
-QFont tireFont(qreal points, bool bold)
-{
-    return layoutFont(QStringLiteral("MS Sans Serif"), points, bold);
-}
 
 // The boxes are narrow for their large type: a rim of 16.5 would scroll its first digit out
 // of sight. Where the text is wider than the box, the type shrinks until all of it shows,
@@ -86,40 +80,17 @@ QtTireWindow::~QtTireWindow()
 
 void QtTireWindow::buildControls()
 {
-    const QFont sizeFont = tireFont(24, false);
-    auto place = [](QWidget* w) {
-        w->setGeometry(twips(
-            forms::placementOf(forms::kTirePlacements, w->objectName().toLatin1().constData())));
-    };
-    auto box = [&](forms::TextBox& model) {
-        auto* b = new QtTextBox(model, this);
-        place(b);
-        b->setFont(sizeFont);
-        b->setAlignment(Qt::AlignCenter);
-        connect(b, &QLineEdit::textChanged, b, [b, sizeFont] { keepWholeTextInView(b, sizeFont); });
-        return b;
-    };
-    auto label = [&](const forms::Label& model) {
-        auto* l = new QtLabel(model, this);
-        place(l);
-        l->setFont(sizeFont);
-        l->setAlignment(Qt::AlignCenter);
-    };
-    QtTextBox* first = box(form_.Text1);
-    label(form_.Label1);
-    QtTextBox* second = box(form_.Text2);
-    label(form_.Label2);
-    QtTextBox* third = box(form_.Text3);
-
     // Not a default button: Enter in a box does nothing here.
-    auto* estimate = new QtCommandButton(form_.comEstimate, this);
-    place(estimate);
-    estimate->setFont(tireFont(12, true));
-
-    setTabOrder(first, second);
-    setTabOrder(second, third);
-    setTabOrder(third, estimate);
-    first->setFocus(Qt::OtherFocusReason);
+    buildControlWidgets(this, form_, forms::kTireTable);
+    for (QtTextBox* box : findChildren<QtTextBox*>(Qt::FindDirectChildrenOnly)) {
+        const QFont sizeFont = box->font();
+        connect(box, &QLineEdit::textChanged, box,
+                [box, sizeFont] { keepWholeTextInView(box, sizeFont); });
+    }
+    // The real Tab key follows the form's order, as in the main window.
+    orderTabsAsForm(this, form_);
+    if (QWidget* first = widgetOf(this, form_.tabTarget(nullptr)))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void QtTireWindow::placeBesideOwner()

@@ -134,26 +134,31 @@ export class LineFace {
 }
 
 // A circle shape draws the largest circle that fits its box on the screen, its outline inside
-// the box. A user unit is wider than high, so in units the circle is an ellipse.
-const kTwipsPerUnitX = 9885 / 10000;
-const kTwipsPerUnitY = 7485 / 8000;
-const kTwipsPerPixel = 15;
+// the box. A user unit is wider than high, so in units the circle is an ellipse. The scales,
+// twips to the user unit and to the page's pixel, are the windows' own: the build writes them
+// on the diagram.
+function scalesOf(svg) {
+  const [x, y] = (svg?.dataset.twipsPerUnit || '1 1').split(' ').map(Number);
+  return { x, y, pixel: Number(svg?.dataset.twipsPerPixel || 1) };
+}
 
 export class CircleFace {
   constructor(element) {
     this.element = element;
+    this.scales = scalesOf(element.ownerSVGElement);
     // The wheel's outline is 2 pixels wide, the axle's 1 (style.css).
     this.outline = element.classList.contains('wheel') ? 2 : 1;
   }
 
   show({ left, top, width, height }) {
-    const across = (width * kTwipsPerUnitX) / kTwipsPerPixel;
-    const down = (height * kTwipsPerUnitY) / kTwipsPerPixel;
+    const { x, y, pixel } = this.scales;
+    const across = (width * x) / pixel;
+    const down = (height * y) / pixel;
     const radius = Math.max(0, Math.min(across, down) / 2 - this.outline / 2);
     const el = this.element;
     setIfNew(el, 'cx', left + width / 2);
     setIfNew(el, 'cy', top + height / 2);
-    setIfNew(el, 'rx', (radius * kTwipsPerPixel) / kTwipsPerUnitX);
-    setIfNew(el, 'ry', (radius * kTwipsPerPixel) / kTwipsPerUnitY);
+    setIfNew(el, 'rx', (radius * pixel) / x);
+    setIfNew(el, 'ry', (radius * pixel) / y);
   }
 }

@@ -1,16 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// Writes the words of both windows (each control's accessible name, description, tooltip
-// and the box a unit label names) and the tyre-size window's description as JSON, for the
-// build to write into the page: the page says what the desktop says, from the same code,
+// Writes both windows as JSON for the build to write into the page: each window's table of
+// controls (kind, place in twips, caption, colour, type, the cell of the narrow layout), the
+// scroll bars' ranges and the boxes they control, the words (each control's accessible name,
+// description, tooltip and the box a unit label names), the tyre-size window's description,
+// and the scales the page draws at. The page says what the desktop says, from the same code,
 // without working it out each time it loads.
 
+#include "controltable.h"
 #include "geoform.h"
+#include "quantities.h"
+#include "tireform.h"
 #include "words.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -29,12 +35,123 @@ void put(const std::string& s)
     std::putchar('"');
 }
 
+void put(std::string_view s)
+{
+    put(std::string(s));
+}
+
+const char* kindName(steer::forms::ControlKind k)
+{
+    using K = steer::forms::ControlKind;
+    switch (k) {
+    case K::TextBox: return "TextBox";
+    case K::ScrollBar: return "ScrollBar";
+    case K::OptionButton: return "OptionButton";
+    case K::CommandButton: return "CommandButton";
+    case K::Label: return "Label";
+    }
+    return "";
+}
+
+const char* colourName(steer::forms::ColourRole c)
+{
+    using C = steer::forms::ColourRole;
+    switch (c) {
+    case C::Red: return "red";
+    case C::Green: return "green";
+    case C::Blue: return "blue";
+    case C::Plain: break;
+    }
+    return "";
+}
+
+const char* typeName(steer::forms::TypeRole t)
+{
+    using T = steer::forms::TypeRole;
+    switch (t) {
+    case T::Option: return "option";
+    case T::Size: return "size";
+    case T::SizeButton: return "size-button";
+    case T::Default: break;
+    }
+    return "default";
+}
+
+const char* alignName(steer::forms::Align a)
+{
+    using A = steer::forms::Align;
+    switch (a) {
+    case A::Right: return "right";
+    case A::Centre: return "centre";
+    case A::Left: break;
+    }
+    return "left";
+}
+
+void putRect(const steer::forms::TwipsRect& r)
+{
+    std::printf("[%d, %d, %d, %d]", r.left, r.top, r.width, r.height);
+}
+
+// A bar's range and start, as the form set them from the model, and the boxes of its
+// quantity.
+void putBar(const steer::forms::Form& form, std::string_view name)
+{
+    using namespace steer;
+    using namespace steer::forms;
+    const auto* bar = static_cast<const ScrollBar*>(form.control(std::string(name).c_str()));
+    std::printf(", \"min\": %d, \"max\": %d, \"value\": %d, \"controls\": [", bar->Min(),
+                bar->Max(), bar->Value());
+    const char* separator = "";
+    for (const QuantityFacts& q : kQuantities) {
+        if (name != q.bar)
+            continue;
+        for (const BoxFacts& b : kBoxes) {
+            if (b.quantity != q.quantity)
+                continue;
+            std::printf("%s", separator);
+            put(std::string(b.name));
+            separator = ", ";
+        }
+    }
+    std::printf("]");
+}
+
+template <std::size_t N>
+void putWindow(const steer::forms::Form& form, const steer::forms::WindowTable<N>& table, bool last)
+{
+    using namespace steer::forms;
+    std::printf("  {\"name\": ");
+    put(table.name);
+    std::printf(", \"client\": ");
+    putRect(table.client);
+    std::printf(", \"narrowColumns\": %d, \"controls\": [\n", table.narrowColumns);
+    for (std::size_t i = 0; i < N; ++i) {
+        const ControlRow& r = table.rows[i];
+        std::printf("    {\"name\": ");
+        put(r.name);
+        std::printf(", \"kind\": \"%s\", \"rect\": ", kindName(r.kind));
+        putRect(r.rect);
+        std::printf(", \"caption\": ");
+        put(r.caption);
+        std::printf(", \"colour\": \"%s\", \"type\": \"%s\", \"align\": \"%s\", \"labelFor\": ",
+                    colourName(r.colour), typeName(r.type), alignName(r.align));
+        put(r.labelFor);
+        std::printf(", \"narrow\": [%d, %d, %d]", r.narrow.row, r.narrow.column, r.narrow.span);
+        if (r.kind == ControlKind::ScrollBar)
+            putBar(form, r.name);
+        std::printf("}%s\n", i + 1 < N ? "," : "");
+    }
+    std::printf("  ]}%s\n", last ? "" : ",");
+}
+
 } // namespace
 
 int main()
 {
     using namespace steer::forms;
-    const fmGeo window;
+    fmGeo window;
+    const fmTire tire(window);
     std::vector<ControlWords> all = mainWindowWords(window);
     for (ControlWords& w : tireWindowWords())
         all.push_back(std::move(w));
@@ -56,6 +173,10 @@ int main()
         put(w.labelFor);
         std::printf("}%s\n", i + 1 < all.size() ? "," : "");
     }
+    std::printf(" ],\n \"twipsPerPixel\": %g, \"twipsPerUnit\": [%.17g, %.17g],\n \"windows\": [\n",
+                kPageTwipsPerPixel, kGeoScale.twipsPerUnitX, kGeoScale.twipsPerUnitY);
+    putWindow(window, kGeoTable, false);
+    putWindow(tire, kTireTable, true);
     std::printf(" ]}\n");
     return 0;
 }

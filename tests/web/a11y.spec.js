@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// axe-core over the page, for WCAG 2.1 A and AA, at desktop and phone width: at start-up,
-// with the tyre-size window open, and with a refusal announced.
+// axe-core over the page, for WCAG 2.2 A and AA, at desktop and phone width: at start-up,
+// with the tyre-size window open, and with a refusal announced; and at every width the page
+// lays out for, the tyre window closed and open.
 'use strict';
 
 const fs = require('node:fs');
@@ -10,7 +11,7 @@ const { test, expect } = require('@playwright/test');
 const { openPage, typeInto } = require('./lib/page');
 
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
 // Injected through the browser's debugging protocol, which the page's Content Security
 // Policy does not govern; the page's own policy stays as it is.
@@ -28,7 +29,7 @@ async function violations(page) {
   }));
 }
 
-test.describe('axe-core, WCAG 2.1 A and AA', { tag: '@phone' }, () => {
+test.describe('axe-core, WCAG 2.2 A and AA', { tag: '@phone' }, () => {
   test.beforeEach(async ({ page }) => {
     await openPage(page);
   });
@@ -53,6 +54,27 @@ test.describe('axe-core, WCAG 2.1 A and AA', { tag: '@phone' }, () => {
       .toHaveText(/\S/);
     expect(await violations(page)).toEqual([]);
   });
+});
+
+test.describe('axe-core, WCAG 2.2 AA, at every width', () => {
+  test.skip(({ isMobile }) => isMobile, 'widths are set one by one here');
+
+  for (const [width, height] of [[1280, 800], [1024, 768], [390, 844], [320, 640]]) {
+    test(`at ${width} x ${height}, the tyre window closed and open`, async ({ browser }) => {
+      const phone = width < 660;
+      const context = await browser.newContext({ viewport: { width, height }, isMobile: phone, hasTouch: phone });
+      const page = await context.newPage();
+      try {
+        await openPage(page);
+        expect(await violations(page), 'closed').toEqual([]);
+        await page.locator('#comTire').click();
+        await expect(page.locator('#fmTire')).toBeVisible();
+        expect(await violations(page), 'open').toEqual([]);
+      } finally {
+        await context.close();
+      }
+    });
+  }
 });
 
 test.describe('words for screen readers', () => {

@@ -1,30 +1,58 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// Any screen: at the window's layout size where the viewport holds it, every control at its
-// place and size in twips (15 to the CSS pixel); narrower, the controls reflow with no
-// horizontal scrolling, nothing cut off and touch targets a finger can hit.
+// Any screen: where the viewport holds the main window at the page's scale, 10 twips to the
+// CSS pixel, every control of both windows at its place and size as the desktop window has
+// it, in proportion; narrower, the controls reflow with no horizontal scrolling, nothing cut
+// off and touch targets a finger can hit. Every target a pointer can hit at any width.
 'use strict';
 
 const { test, expect } = require('@playwright/test');
-const { BOXES, BARS, OPTIONS, TIRE_BOXES, openPage } = require('./lib/page');
+const { BARS, openPage } = require('./lib/page');
+const { Desktop } = require('./lib/replay');
+const { controlsOf } = require('./lib/windows');
 
-const CONTROLS = [...BOXES, ...BARS, ...OPTIONS, 'comTire'];
-const TIRE_CONTROLS = [...TIRE_BOXES, 'comEstimate'];
+// Every control a pointer or a finger may take, from the windows' tables.
+const TARGET_KINDS = ['TextBox', 'ScrollBar', 'OptionButton', 'CommandButton'];
+const CONTROLS = TARGET_KINDS.flatMap((kind) => controlsOf('fmGeo', kind));
+const TIRE_CONTROLS = TARGET_KINDS.flatMap((kind) => controlsOf('fmTire', kind));
 
-// Left, top, width, height in twips, as the window is laid out.
-const PLACES = {
-  txinDiameter: [7560, 3120, 735, 285], txmmDiameter: [8600, 3120, 735, 285],
-  txRake: [7560, 4080, 735, 285], txinTrail: [7560, 5040, 735, 285], txmmTrail: [8595, 5040, 735, 285],
-  txinOffset: [7560, 6000, 735, 285], txmmOffset: [8598, 6000, 735, 285],
-  scDiameter: [5640, 3480, 3975, 255], scRake: [5640, 4440, 3975, 255],
-  scTrail: [5640, 5400, 3975, 255], scOffset: [5640, 6360, 3975, 255],
-  comTire: [6360, 1800, 3015, 495],
-};
-const OPTION_PLACES = {
-  opWheel: [5640, 3143, 1334, 255], opRake: [5640, 4080, 975, 255],
-  opTrail: [5640, 5063, 855, 255], opOffset: [5640, 6023, 1095, 255],
-};
+// The page draws the windows at 10 twips to the CSS pixel, the desktop at 15 to its pixel.
+const PAGE_TWIPS_PER_PIXEL = 10;
+// Below this width the main window at that scale, its frame and a scroll bar do not fit:
+// the narrow layout's rows stand there.
+const NARROW_BELOW = 1010;
+
+// The desktop window's controls, each window's client area and every control's rectangle in
+// it, with the tyre-size window open.
+async function desktopGeometry() {
+  const desktop = new Desktop('en_US.UTF-8');
+  try {
+    await desktop.send({ do: 'tireOpen' });
+    return (await desktop.send({ do: 'geometry' })).geometry;
+  } finally {
+    desktop.close();
+  }
+}
+
+// The page's rectangle for each named control of a window, in CSS pixels from its client
+// area's top-left corner; an option button stands as its label, caption and button together.
+function pageGeometry(page, windowName, names) {
+  return page.evaluate(({ windowName, names }) => {
+    const client = document.getElementById(`${windowName}-client`);
+    const c = client.getBoundingClientRect();
+    const origin = { x: c.x + client.clientLeft, y: c.y + client.clientTop };
+    const controls = {};
+    for (const id of names) {
+      const e = document.getElementById(id);
+      if (!e) continue;
+      const target = e.type === 'radio' ? e.closest('label') : e;
+      const r = target.getBoundingClientRect();
+      controls[id] = [r.x - origin.x, r.y - origin.y, r.width, r.height];
+    }
+    return { client: [client.clientWidth, client.clientHeight], controls };
+  }, { windowName, names });
+}
 
 // Everything that could make the page scroll sideways or cut a control off, at the
 // viewport's width: the controls' boxes and whether their text shows whole.
@@ -71,37 +99,107 @@ async function openTire(page) {
 test.describe('layout', () => {
   test.skip(({ isMobile }) => isMobile, 'widths are set one by one here');
 
-  test('where the viewport holds the window, every control at its place and size', async ({ page }) => {
-    await page.setViewportSize({ width: 1280, height: 800 });
-    await openPage(page);
-    const got = await page.evaluate(({ places, options }) => {
-      const client = document.getElementById('txinDiameter').offsetParent;
-      const c = client.getBoundingClientRect();
-      const origin = { x: c.x + client.clientLeft, y: c.y + client.clientTop };
-      const box = (e) => {
-        const r = e.getBoundingClientRect();
-        return [r.x - origin.x, r.y - origin.y, r.width, r.height];
-      };
-      const out = { client: [client.clientWidth, client.clientHeight], controls: {} };
-      for (const id of Object.keys(places)) out.controls[id] = box(document.getElementById(id));
-      for (const id of Object.keys(options)) out.controls[id] = box(document.getElementById(id).closest('label'));
-      const w = document.getElementById('fmGeo').getBoundingClientRect();
-      out.centred = Math.abs((w.left + w.right) / 2 - document.documentElement.clientWidth / 2);
-      return out;
-    }, { places: PLACES, options: OPTION_PLACES });
-    expect(got.client).toEqual([659, 499]);
-    expect(got.centred).toBeLessThan(1);
-    for (const [id, twips] of Object.entries({ ...PLACES, ...OPTION_PLACES })) {
-      const px = twips.map((t) => t / 15);
-      got.controls[id].forEach((v, i) => {
-        expect(Math.abs(v - px[i]), `${id} ${['left', 'top', 'width', 'height'][i]} ${v}, not ${px[i]}`)
-          .toBeLessThanOrEqual(1);
+  for (const [width, height] of [[1280, 800], [1366, 768], [1024, 768]]) {
+    test(`at ${width} x ${height}, every control of both windows at the desktop's place and size, at the page's scale`,
+      async ({ page }) => {
+        const desktop = await desktopGeometry();
+        const scale = desktop.twipsPerPixel / PAGE_TWIPS_PER_PIXEL;
+        await page.setViewportSize({ width, height });
+        await openPage(page);
+        await openTire(page);
+        for (const windowName of ['fmGeo', 'fmTire']) {
+          const want = desktop[windowName];
+          expect(want, `the desktop shows ${windowName}`).toBeTruthy();
+          const names = Object.keys(want.controls);
+          const got = await pageGeometry(page, windowName, names);
+          expect(Object.keys(got.controls).sort(), `${windowName}'s controls on the page`).toEqual(names.sort());
+          // The desktop rounds each edge to its whole pixel, half a pixel at most, which is
+          // three quarters of a pixel at the page's scale.
+          const near = (what, v, desktopPixels) => {
+            const px = desktopPixels * scale;
+            expect(Math.abs(v - px), `${what} ${v}, not ${px}`).toBeLessThanOrEqual(1);
+          };
+          want.client.forEach((v, i) => near(`${windowName} ${['width', 'height'][i]}`, got.client[i], v));
+          for (const [id, { rect }] of Object.entries(want.controls)) {
+            rect.forEach((v, i) => near(`${id} ${['left', 'top', 'width', 'height'][i]}`, got.controls[id][i], v));
+          }
+        }
+        const centred = await page.evaluate(() => {
+          const w = document.getElementById('fmGeo').getBoundingClientRect();
+          return Math.abs((w.left + w.right) / 2 - document.documentElement.clientWidth / 2);
+        });
+        expect(centred).toBeLessThan(1);
       });
-    }
-  });
+  }
 
-  for (const width of [320, 375, 414, 600, 660, 1024]) {
-    test(`at ${width} CSS px: no sideways scrolling, nothing cut off${width < 659 ? ', targets a finger can hit' : ''}`,
+  for (const [width, height] of [[1280, 800], [1024, 768], [390, 844], [320, 640]]) {
+    test(`at ${width} x ${height}, every target at least 24 x 24 CSS px, the scroll bars' parts too`, async ({ browser }) => {
+      const narrow = width < NARROW_BELOW;
+      const context = await browser.newContext({ viewport: { width, height }, isMobile: narrow, hasTouch: narrow });
+      const page = await context.newPage();
+      try {
+        await openPage(page);
+        await openTire(page);
+        const small = await page.evaluate(({ bars }) => {
+          const out = [];
+          const check = (what, e) => {
+            const r = e.getBoundingClientRect();
+            if (r.width < 24 - 0.01 || r.height < 24 - 0.01) out.push(`${what} is ${r.width} x ${r.height}`);
+          };
+          const targets = document.querySelectorAll('#windows :is(input, button, [role=scrollbar], label.option)');
+          for (const e of targets) check(e.id || e.closest('[id]').id, e);
+          for (const id of bars) {
+            const bar = document.getElementById(id);
+            bar.querySelectorAll('.arrow').forEach((a, i) => check(`${id} arrow ${i}`, a));
+            check(`${id} thumb`, bar.querySelector('.thumb'));
+          }
+          return out;
+        }, { bars: BARS });
+        expect(small).toEqual([]);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  for (const width of [320, 390, 414]) {
+    test(`at ${width} CSS px the tyre window's title reads whole`, async ({ browser }) => {
+      const context = await browser.newContext({ viewport: { width, height: 740 }, isMobile: true, hasTouch: true });
+      const page = await context.newPage();
+      try {
+        await openPage(page);
+        await openTire(page);
+        const title = await page.evaluate(() => {
+          const h = document.getElementById('fmTire-title');
+          const bar = h.parentElement.getBoundingClientRect();
+          const r = h.getBoundingClientRect();
+          // Where the last letter stands: on the screen and inside the title bar.
+          const range = document.createRange();
+          range.setStart(h.firstChild, h.firstChild.length - 1);
+          range.setEnd(h.firstChild, h.firstChild.length);
+          const last = range.getBoundingClientRect();
+          return {
+            text: h.textContent,
+            cut: h.scrollWidth > h.clientWidth + 1 || h.scrollHeight > h.clientHeight + 1,
+            inBar: r.top >= bar.top - 0.5 && r.bottom <= bar.bottom + 0.5,
+            lastShown: last.right <= document.documentElement.clientWidth + 0.5 && last.bottom <= bar.bottom + 0.5
+              && last.width > 0,
+            ellipsis: getComputedStyle(h).textOverflow,
+          };
+        });
+        expect(title).toEqual({
+          text: 'Estimate Diameter From Metric Tire Size', cut: false, inBar: true, lastShown: true,
+          ellipsis: 'clip',
+        });
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  for (const width of [320, 375, 414, 600, 660, 800, 1009, 1024]) {
+    const narrow = width < NARROW_BELOW;
+    test(`at ${width} CSS px: no sideways scrolling, nothing cut off${narrow ? ', targets a finger can hit' : ''}`,
       async ({ browser }) => {
         const context = await browser.newContext({
           viewport: { width, height: 740 }, isMobile: width < 659, hasTouch: width < 659,
@@ -110,10 +208,10 @@ test.describe('layout', () => {
         try {
           await openPage(page);
           expect(await overflow(page, CONTROLS)).toEqual([]);
-          if (width < 659) expect(await smallTargets(page, CONTROLS)).toEqual([]);
+          if (narrow) expect(await smallTargets(page, CONTROLS)).toEqual([]);
           await openTire(page);
           expect(await overflow(page, [...CONTROLS, ...TIRE_CONTROLS])).toEqual([]);
-          if (width < 659) expect(await smallTargets(page, TIRE_CONTROLS)).toEqual([]);
+          if (narrow) expect(await smallTargets(page, TIRE_CONTROLS)).toEqual([]);
         } finally {
           await context.close();
         }

@@ -106,11 +106,12 @@ test.describe('random sessions against the desktop', () => {
               if (!(await playable(page, a, before))) continue;
               played.push(a);
               if (a.do === 'drag') {
-                // The desktop drags first, to whole pixels; the page's pointer moves as far.
+                // The desktop drags first, to whole pixels; the page's thumb moves as far along
+                // its travel.
                 const answer = await desktop.send(a);
                 let step = 0;
                 await play(page, a, {
-                  offsets: answer.steps.map((st) => st.dx),
+                  steps: answer.steps,
                   afterEachStep: async () => {
                     await settle(page);
                     const diff = differences(await readState(page), answer.steps[step].state);

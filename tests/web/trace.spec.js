@@ -62,7 +62,7 @@ test('the same handlers, nested the same, as the desktop for the same actions', 
     for (const a of actions) {
       expect(await playable(page, a, await readState(page)), JSON.stringify(a)).toBe(true);
       const answer = await desktop.send(a);
-      await play(page, a, { offsets: (answer.steps || []).map((s) => s.dx), afterEachStep: () => settle(page) });
+      await play(page, a, { steps: answer.steps || [], afterEachStep: () => settle(page) });
       await settle(page);
       expect(await takeTrace(page), `the handlers for ${JSON.stringify(a)}`).toEqual(answer.trace);
     }

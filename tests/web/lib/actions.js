@@ -9,9 +9,12 @@
 //   node lib/actions.js SEED [LENGTH] [LOCALE]   prints a session's actions, one a line
 'use strict';
 
-const BOXES = ['txinDiameter', 'txmmDiameter', 'txRake', 'txinTrail', 'txmmTrail', 'txinOffset', 'txmmOffset'];
-const BARS = ['scDiameter', 'scRake', 'scTrail', 'scOffset'];
-const OPTIONS = ['opWheel', 'opRake', 'opTrail', 'opOffset'];
+const { controlsOf } = require('./windows');
+
+// The main window's controls, from its table, top row first.
+const BOXES = controlsOf('fmGeo', 'TextBox');
+const BARS = controlsOf('fmGeo', 'ScrollBar');
+const OPTIONS = controlsOf('fmGeo', 'OptionButton');
 
 // Each box's quantity range in its own unit, and the decimals its pattern shows.
 const INCH = 25.4;

@@ -7,8 +7,9 @@
 
 const { expect } = require('@playwright/test');
 const { BOXES, BARS, OPTIONS } = require('./actions');
+const { controlsOf } = require('./windows');
 
-const TIRE_BOXES = ['Text1', 'Text2', 'Text3'];
+const TIRE_BOXES = controlsOf('fmTire', 'TextBox');
 const DIAGRAM = ['lnRake', 'lnTrail', 'lnTread', 'lnOffset', 'Line1', 'clDiameter', 'clAxle'];
 
 // Opens the page and waits for its own word that it is ready: the start values in and the

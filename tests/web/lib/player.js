@@ -73,15 +73,19 @@ async function clickBarPart(page, a) {
   return clickAt(page, { x, y: p.track.y + p.track.height / 2 });
 }
 
-// Presses the thumb at its centre and moves the pointer by each offset the desktop's
-// pointer moved, in CSS pixels (one to the desktop's pixel, the bars being the same size),
-// reading the page after each move.
-async function drag(page, a, offsets, afterEachStep) {
+// Presses the thumb at its centre and moves the thumb to where each of the desktop's steps
+// put its thumb, as a fraction of the travel along the track: the page draws the bars at a
+// scale of its own. Reads the page after each move.
+async function drag(page, a, steps, afterEachStep) {
   const p = await barParts(page, a.bar);
   const press = centre(p.thumb || p.track);
+  const thumb = p.thumb || { x: p.track.x, width: 0 };
+  const travel = p.track.width - thumb.width;
+  const start = thumb.x - p.track.x;
   await page.mouse.move(press.x, press.y);
   await page.mouse.down();
-  for (const dx of offsets) {
+  for (const step of steps) {
+    const dx = (step.pos / step.travel) * travel - start;
     await page.mouse.move(press.x + dx, press.y);
     await afterEachStep();
   }
@@ -111,9 +115,9 @@ async function estimate(page, a) {
   await page.locator('#comEstimate').click();
 }
 
-// Plays one playable action. A drag also needs the desktop pointer's offsets and a callback
-// run after each of its moves.
-async function play(page, a, { offsets = [], afterEachStep = async () => {} } = {}) {
+// Plays one playable action. A drag also needs the desktop's steps (where each put the thumb
+// along its travel) and a callback run after each of its moves.
+async function play(page, a, { steps = [], afterEachStep = async () => {} } = {}) {
   switch (a.do) {
     case 'type':
       await typeInto(page, a.box, a.text);
@@ -128,7 +132,7 @@ async function play(page, a, { offsets = [], afterEachStep = async () => {} } = 
     case 'background': return clickBackground(page, a);
     case 'tab': return page.keyboard.press(a.shift ? 'Shift+Tab' : 'Tab');
     case 'arrow': case 'track': return clickBarPart(page, a);
-    case 'drag': return drag(page, a, offsets, afterEachStep);
+    case 'drag': return drag(page, a, steps, afterEachStep);
     case 'wheel': return wheel(page, a);
     case 'barkeys': return barKeys(page, a);
     case 'option': return page.locator(`#${a.name}`).click();
