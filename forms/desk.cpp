@@ -89,8 +89,10 @@ void Desk::focusEntered(Window window, Control& control)
     active_ = window;
     Control*& focused = focused_[index(window)];
     Control* previous = focused;
+    const bool held = held_[index(window)];
     focused = &control;
-    if (previous != &control)
+    held_[index(window)] = true;
+    if (previous != &control && held)
         leave(previous);
 }
 
@@ -98,8 +100,11 @@ void Desk::focusLeft(Window window)
 {
     Control*& focused = focused_[index(window)];
     Control* previous = focused;
+    const bool held = held_[index(window)];
     focused = nullptr;
-    leave(previous);
+    held_[index(window)] = false;
+    if (held)
+        leave(previous);
 }
 
 void Desk::leave(Control* control)
@@ -118,8 +123,10 @@ void Desk::moveFocus(Window window, Control& control, FocusBy how)
     WindowScreen* s = screen(window);
     // Where the toolkit gives it now, it has reported it; else the window keeps it for when
     // it is active again.
-    if (!(s && shown(window) && s->focus(control, how)))
+    if (!(s && shown(window) && s->focus(control, how))) {
         focused_[index(window)] = &control;
+        held_[index(window)] = false;
+    }
 }
 
 void Desk::activated(Window window)
@@ -179,6 +186,7 @@ void Desk::closeAsked(Window window)
     const bool wasActive = active_ == Window::fmTire;
     shown_[index(Window::fmTire)] = false;
     focused_[index(Window::fmTire)] = nullptr;
+    held_[index(Window::fmTire)] = false;
     std::erase(tabs_, Window::fmTire);
     if (refusal_ && refusal_->window == Window::fmTire)
         refusal_.reset();

@@ -147,6 +147,9 @@ private:
     WindowScreen* tireScreen_ = nullptr;
 
     Control* focused_[2] = {nullptr, nullptr};
+    // Whether the toolkit has reported the focused control as having the keyboard focus:
+    // one only noted for a window that was not active was never left.
+    bool held_[2] = {false, false};
     bool shown_[2] = {false, false};
     Window active_ = Window::fmGeo;
     std::deque<Window> tabs_;

@@ -238,6 +238,7 @@ private slots:
     void realTabPastTheEnds_data();
     void realTabPastTheEnds();
     void activationPutsBackItsOwnControl();
+    void focusOnlyNotedIsNeverLeft();
     void tireMadeOnFirstShowGoneWhenClosed();
     void refusalToldOnceTheEventReturns_data();
     void refusalToldOnceTheEventReturns();
@@ -685,6 +686,25 @@ void TestForms::activationPutsBackItsOwnControl()
     QVERIFY(!kit.log.contains(QStringLiteral("focus Text1 by code")));
     QCOMPARE(kit.desk.focused(Window::fmTire), &kit.desk.tire()->Text1);
     QCOMPARE(kit.desk.focused(Window::fmGeo), &geo.scRake);
+}
+
+void TestForms::focusOnlyNotedIsNeverLeft()
+{
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    fmGeo& geo = kit.desk.geo();
+    // Another program has the keyboard. A focus given in the main window meanwhile is only
+    // noted; activated again, the toolkit may give it where its own record says: neither box
+    // had the keyboard when the focus moved, so neither was left.
+    kit.active = Window::fmTire;
+    kit.desk.stepFocus(Window::fmGeo, false);
+    QCOMPARE(kit.desk.focused(Window::fmGeo), &geo.txmmDiameter);
+    QVERIFY(kit.log.isEmpty());
+    kit.active = Window::fmGeo;
+    kit.desk.focusEntered(Window::fmGeo, geo.txRake);
+    QVERIFY(kit.log.isEmpty());
+    // From then on the box that has the keyboard is left as ever.
+    kit.userFocus(Window::fmGeo, "scRake");
+    QCOMPARE(kit.log, QStringList{"lost txRake"});
 }
 
 void TestForms::tireMadeOnFirstShowGoneWhenClosed()
