@@ -23,8 +23,7 @@ void steer_post_scrollbar(const char* control, int value, int min, int max, int 
 void steer_post_option(const char* control, int selected, int enabled);
 void steer_post_button(const char* control, int enabled);
 void steer_post_line(const char* control, double x1, double y1, double x2, double y2);
-void steer_post_circle(const char* control, double left, double top, double width,
-                       double height);
+void steer_post_circle(const char* control, double left, double top, double width, double height);
 int steer_post_focus(const char* control, int by);
 void steer_post_select_all(const char* control);
 void steer_post_window(int kind, const char* window);
