@@ -58,6 +58,12 @@ void ScrollBar::setEnabled(bool enabled)
     show();
 }
 
+void ScrollBar::enter(int value)
+{
+    if (enabled_ && !thumbHeld_)
+        setValue(value);
+}
+
 void ScrollBar::arrow(int direction)
 {
     if (enabled_ && !thumbHeld_)

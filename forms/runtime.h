@@ -29,6 +29,8 @@ public:
     const char* name() const { return name_; }
     // Whether the control takes the focus by Tab as it stands now.
     virtual bool isTabStop() const { return false; }
+    // Whether the control can hold the focus as it stands now, by Tab or otherwise.
+    virtual bool takesFocus() const { return isTabStop(); }
 
     // Set by the face: called whenever code has changed what the control shows.
     std::function<void()> shown;
@@ -98,6 +100,8 @@ public:
     void setEnabled(bool enabled);
 
     // The user's gestures, for faces that draw their own bar. A disabled bar takes none.
+    void
+    enter(int value); // a value of the user's (Home, End, the wheel); none while the thumb is held
     void arrow(int direction); // -1 left arrow, +1 right arrow: the small step
     void track(int direction); // a click in the track beside the thumb: the large step
     void pressThumb();
@@ -129,8 +133,9 @@ public:
     const char* Caption() const { return caption_; }
     bool Value() const { return value_; }
     bool Enabled() const { return enabled_; }
-    // The group is one Tab stop, at its selected button.
+    // The group is one Tab stop, at its selected button; a click gives any enabled one the focus.
     bool isTabStop() const override { return value_ && enabled_; }
+    bool takesFocus() const override { return enabled_; }
 
     // Selecting clears the group's other buttons and raises this button's click at once.
     void setValue(bool selected);

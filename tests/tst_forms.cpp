@@ -4,6 +4,7 @@
 // The windows' behaviour with no window system at all: the run time's rules as every face
 // gets them (where a Tab lands, nested change events, one selected option), and both
 // windows' handlers driven through a face that only records what it is asked.
+#include "desk.h"
 #include "geoform.h"
 #include "handlertrace.h"
 #include "tireform.h"
@@ -74,6 +75,142 @@ QStringList tabCycle(const fmGeo& form, bool backwards)
     return visited;
 }
 
+// A toolkit with no windows at all, as the desk sees one: it gives the focus where it is told
+// and reports it where its window is shown and active, as a real one does, and records what
+// it is asked to show. The user's facts are reported by the test.
+class Toolkit : public DeskScreen {
+public:
+    explicit Toolkit(Desk::PastTheEnds realTab)
+        : desk(realTab)
+    {
+        setTraceSink(&Toolkit::recordLeaving);
+        current = this;
+        geo.visible = true;
+        desk.start(*this);
+        desk.activated(Window::fmGeo);
+        log.clear();
+    }
+    ~Toolkit() override
+    {
+        setTraceSink(nullptr);
+        current = nullptr;
+    }
+
+    struct Screen : WindowScreen {
+        Screen(Toolkit& kit, Window id)
+            : kit(kit)
+            , id(id)
+        {
+        }
+        bool focus(Control& c, FocusBy how) override
+        {
+            if (!visible || kit.active != id)
+                return false;
+            static const char* const by[] = {"Tab", "Backtab", "code"};
+            kit.log << QStringLiteral("focus %1 by %2")
+                           .arg(QLatin1String(c.name()), QLatin1String(by[int(how)]));
+            kit.desk.focusEntered(id, c);
+            return true;
+        }
+        void selectAll(TextBox&) override { }
+        void show() override
+        {
+            visible = true;
+            kit.active = id;
+            kit.log << QStringLiteral("show %1").arg(QLatin1String(windowName(id)));
+        }
+        void hide() override
+        {
+            visible = false;
+            kit.active = Window::fmGeo;
+            kit.log << QStringLiteral("hide %1").arg(QLatin1String(windowName(id)));
+        }
+        void beep() override { kit.log << QStringLiteral("beep"); }
+        void refused(const TextBox* box, const std::u16string& words) override
+        {
+            kit.log << QStringLiteral("refused %1: %2")
+                           .arg(QLatin1String(box ? box->name() : "-"), q(words));
+        }
+        Toolkit& kit;
+        Window id;
+        bool visible = false;
+    };
+
+    WindowScreen& mainWindow() override { return geo; }
+    WindowScreen& makeTire(fmTire&) override
+    {
+        log << QStringLiteral("make fmTire");
+        return tire;
+    }
+    void dropTire() override
+    {
+        log << QStringLiteral("drop fmTire");
+        tire.visible = false;
+        active = Window::fmGeo;
+    }
+    void described(const std::u16string& text) override
+    {
+        ++descriptions;
+        description = q(text);
+    }
+    void callAfterEvent() override { ++eventEndsAsked; }
+    NumberSymbols numberSymbols() const override { return {}; }
+
+    // The user's facts. A press in a window that is not the active one activates it first.
+    void userFocus(Window w, const char* name)
+    {
+        if (active != w)
+            userActivate(w);
+        desk.focusEntered(w, *desk.control(name));
+    }
+    void userActivate(Window w)
+    {
+        active = w;
+        desk.activated(w);
+    }
+    // Runs one of the steps the tables below are written in.
+    void step(const QString& step)
+    {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const Window w = words.value(1) == QLatin1String("fmTire") ? Window::fmTire : Window::fmGeo;
+        const QByteArray name = words.value(2).toLatin1();
+        const QString& verb = words.first();
+        if (verb == QLatin1String("enter"))
+            userFocus(w, name.constData());
+        else if (verb == QLatin1String("nothing"))
+            desk.focusLeft(w);
+        else if (verb == QLatin1String("activate"))
+            userActivate(w);
+        else if (verb == QLatin1String("type"))
+            static_cast<TextBox*>(desk.control(name.constData()))
+                ->edited(words.value(3).toStdU16String());
+        else if (verb == QLatin1String("open"))
+            desk.geo().comTire.click();
+        else if (verb == QLatin1String("close"))
+            desk.closeAsked(Window::fmTire);
+        else
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
+
+    static void recordLeaving(const char* what, int depth, const char* handler)
+    {
+        const QLatin1String name(handler);
+        if (current && depth == 1 && QLatin1String(what) == QLatin1String("begin")
+            && name.endsWith(QLatin1String("_lostfocus")))
+            current->log << QStringLiteral("lost ") + name.chopped(10);
+    }
+    static inline Toolkit* current = nullptr;
+
+    Desk desk;
+    Screen geo{*this, Window::fmGeo};
+    Screen tire{*this, Window::fmTire};
+    Window active = Window::fmGeo;
+    QStringList log;
+    int descriptions = 0;
+    QString description;
+    int eventEndsAsked = 0;
+};
+
 } // namespace
 
 class TestForms : public QObject {
@@ -93,6 +230,19 @@ private slots:
     void tireEstimateIsTakenAsTyped();
     void tireRefusesBlamingTheBox_data();
     void tireRefusesBlamingTheBox();
+    void userValueOnlyForAnEnabledFreeBar();
+
+    void boxLeftOnlyWithinItsWindow_data();
+    void boxLeftOnlyWithinItsWindow();
+    void sentTabsWaitForTheEventsEnd();
+    void realTabPastTheEnds_data();
+    void realTabPastTheEnds();
+    void activationPutsBackItsOwnControl();
+    void focusOnlyNotedIsNeverLeft();
+    void tireMadeOnFirstShowGoneWhenClosed();
+    void refusalToldOnceTheEventReturns_data();
+    void refusalToldOnceTheEventReturns();
+    void descriptionToldOnlyWhenItChanges();
 };
 
 void TestForms::tabStopsFollowTheUnknown_data()
@@ -364,6 +514,294 @@ void TestForms::tireRefusesBlamingTheBox()
     QCOMPARE(q(tire.Text1.Text()), width); // the size stays to be put right
     QCOMPARE(w.form.quantities().Diameter, before.Diameter);
     QCOMPARE(q(w.form.txmmDiameter.Text()), QStringLiteral("635"));
+}
+
+void TestForms::userValueOnlyForAnEnabledFreeBar()
+{
+    ScrollBar bar("sc", 0, 100, 10, 50);
+    int changes = 0;
+    bar.Change = [&] { ++changes; };
+    bar.enter(60);
+    QCOMPARE(bar.Value(), 60);
+    bar.enter(500); // held within the range
+    QCOMPARE(bar.Value(), 100);
+    bar.pressThumb();
+    bar.enter(20); // the held thumb has the bar
+    QCOMPARE(bar.Value(), 100);
+    bar.releaseThumb();
+    bar.setEnabled(false);
+    bar.enter(20);
+    QCOMPARE(bar.Value(), 100);
+    QCOMPARE(changes, 2);
+}
+
+void TestForms::boxLeftOnlyWithinItsWindow_data()
+{
+    // From the start: the main window active, the focus in txinDiameter.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("another control of its window")
+        << QStringList{"enter fmGeo txRake", "type fmGeo txRake 30", "enter fmGeo scRake"}
+        << QStringList{"lost txinDiameter", "lost txRake"};
+    QTest::newRow("the same control again")
+        << QStringList{"enter fmGeo txinDiameter"} << QStringList{};
+    QTest::newRow("to nothing, then back")
+        << QStringList{"nothing fmGeo", "enter fmGeo txinDiameter", "enter fmGeo txRake"}
+        << QStringList{"lost txinDiameter", "lost txinDiameter"};
+    // The other window takes the keyboard and gives it back: the box was never left, and
+    // the main window puts the focus back on it.
+    QTest::newRow("the other window meanwhile")
+        << QStringList{"enter fmGeo txRake", "open", "enter fmTire Text2", "activate fmGeo",
+                       "activate fmTire",    "close"}
+        << QStringList{"lost txinDiameter",   "make fmTire",          "show fmTire",
+                       "focus Text1 by code", "focus txRake by code", "focus Text2 by code",
+                       "drop fmTire",         "focus txRake by code"};
+}
+
+void TestForms::boxLeftOnlyWithinItsWindow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, log);
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    for (const QString& s : steps)
+        kit.step(s);
+    QCOMPARE(kit.log, log);
+}
+
+void TestForms::sentTabsWaitForTheEventsEnd()
+{
+    Toolkit kit(Desk::PastTheEnds::Leave);
+    fmGeo& geo = kit.desk.geo();
+    kit.userFocus(Window::fmGeo, "txRake");
+    kit.log.clear();
+    const double rake = geo.quantities().Rake;
+    geo.txRake.edited(u"30");
+    short enter = 13;
+    geo.txRake.keyPress(enter);
+    // Queued: nothing moves, nothing is taken in, until the event has returned.
+    QVERIFY(kit.log.isEmpty());
+    QCOMPARE(geo.quantities().Rake, rake);
+    QCOMPARE(kit.eventEndsAsked, 1);
+    kit.desk.eventReturned();
+    QCOMPARE(kit.log, (QStringList{"focus txinTrail by Tab", "lost txRake"}));
+    QCOMPARE(q(geo.txRake.Text()), QStringLiteral("30.0"));
+    QCOMPARE(kit.desk.focused(Window::fmGeo), &geo.txinTrail);
+
+    // Two in one event move twice; a sent Tab wraps round past the last stop, also where a
+    // real one leaves the window.
+    kit.userFocus(Window::fmGeo, "comTire");
+    kit.log.clear();
+    kit.desk.backgroundClicked(Window::fmGeo);
+    kit.desk.backgroundClicked(Window::fmGeo);
+    QVERIFY(kit.log.isEmpty());
+    kit.desk.eventReturned();
+    QCOMPARE(kit.log, (QStringList{"focus txinDiameter by Tab", "focus txmmDiameter by Tab",
+                                   "lost txinDiameter"}));
+    kit.desk.eventReturned(); // nothing left
+    QCOMPARE(kit.log.size(), 3);
+
+    // The tyre-size window's background has no click handler.
+    kit.step(QStringLiteral("open"));
+    kit.log.clear();
+    kit.desk.backgroundClicked(Window::fmTire);
+    kit.desk.eventReturned();
+    QVERIFY(kit.log.isEmpty());
+}
+
+void TestForms::realTabPastTheEnds_data()
+{
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("to"); // empty: the key is left to the toolkit
+    // The desktop wraps round; the page lets the focus leave the window at either end.
+    QTest::newRow("desktop, past the last") << true << "fmGeo"
+                                            << "comTire" << false << "txinDiameter";
+    QTest::newRow("desktop, before the first") << true << "fmGeo"
+                                               << "txinDiameter" << true << "comTire";
+    QTest::newRow("page, past the last") << false << "fmGeo"
+                                         << "comTire" << false << "";
+    QTest::newRow("page, before the first") << false << "fmGeo"
+                                            << "txinDiameter" << true << "";
+    // Within the window both follow the form: disabled bar skipped, options one stop.
+    QTest::newRow("desktop, over a disabled bar") << true << "fmGeo"
+                                                  << "txmmOffset" << false << "scTrail";
+    QTest::newRow("page, over a disabled bar") << false << "fmGeo"
+                                               << "txmmOffset" << false << "scTrail";
+    QTest::newRow("page, back from the options") << false << "fmGeo"
+                                                 << "opOffset" << true << "scDiameter";
+    QTest::newRow("page, on to the options") << false << "fmGeo"
+                                             << "scDiameter" << false << "opOffset";
+    QTest::newRow("desktop, tyre button") << true << "fmTire"
+                                          << "comEstimate" << false << "Text1";
+    QTest::newRow("page, tyre button") << false << "fmTire"
+                                       << "comEstimate" << false << "";
+    QTest::newRow("page, tyre box back") << false << "fmTire"
+                                         << "Text3" << true << "Text2";
+}
+
+void TestForms::realTabPastTheEnds()
+{
+    QFETCH(bool, wraps);
+    QFETCH(QString, window);
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, to);
+    Toolkit kit(wraps ? Desk::PastTheEnds::Wrap : Desk::PastTheEnds::Leave);
+    const Window w = window == QLatin1String("fmTire") ? Window::fmTire : Window::fmGeo;
+    if (w == Window::fmTire)
+        kit.step(QStringLiteral("open"));
+    kit.userFocus(w, from.toLatin1().constData());
+    kit.log.clear();
+    const bool taken = kit.desk.tabPressed(w, backwards);
+    QCOMPARE(taken, !to.isEmpty());
+    QCOMPARE(QLatin1String(kit.desk.focused(w)->name()), to.isEmpty() ? from : to);
+    if (taken)
+        QCOMPARE(kit.log.value(0),
+                 QStringLiteral("focus %1 by %2").arg(to, backwards ? "Backtab" : "Tab"));
+    else
+        QVERIFY(kit.log.isEmpty());
+}
+
+void TestForms::activationPutsBackItsOwnControl()
+{
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    fmGeo& geo = kit.desk.geo();
+    kit.userFocus(Window::fmGeo, "scTrail");
+    kit.step(QStringLiteral("open"));
+    kit.userFocus(Window::fmTire, "Text3");
+    QCOMPARE(kit.desk.active(), Window::fmTire);
+    // While the other window is active, the trail becomes the unknown: its bar can no longer
+    // take the focus, and the main window's next stop takes it.
+    geo.opTrail.setValue(true);
+    kit.log.clear();
+    kit.userActivate(Window::fmGeo);
+    QCOMPARE(kit.log, QStringList{"focus scRake by code"});
+    QCOMPARE(kit.desk.active(), Window::fmGeo);
+    // A control given the focus by code in a window that is not active waits for it.
+    kit.log.clear();
+    kit.desk.tire()->comEstimate.click(); // refused: nothing typed
+    QCOMPARE(kit.log.value(0), QStringLiteral("beep"));
+    QVERIFY(!kit.log.contains(QStringLiteral("focus Text1 by code")));
+    QCOMPARE(kit.desk.focused(Window::fmTire), &kit.desk.tire()->Text1);
+    QCOMPARE(kit.desk.focused(Window::fmGeo), &geo.scRake);
+}
+
+void TestForms::focusOnlyNotedIsNeverLeft()
+{
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    fmGeo& geo = kit.desk.geo();
+    // Another program has the keyboard. A focus given in the main window meanwhile is only
+    // noted; activated again, the toolkit may give it where its own record says: neither box
+    // had the keyboard when the focus moved, so neither was left.
+    kit.active = Window::fmTire;
+    kit.desk.stepFocus(Window::fmGeo, false);
+    QCOMPARE(kit.desk.focused(Window::fmGeo), &geo.txmmDiameter);
+    QVERIFY(kit.log.isEmpty());
+    kit.active = Window::fmGeo;
+    kit.desk.focusEntered(Window::fmGeo, geo.txRake);
+    QVERIFY(kit.log.isEmpty());
+    // From then on the box that has the keyboard is left as ever.
+    kit.userFocus(Window::fmGeo, "scRake");
+    QCOMPARE(kit.log, QStringList{"lost txRake"});
+}
+
+void TestForms::tireMadeOnFirstShowGoneWhenClosed()
+{
+    Toolkit kit(Desk::PastTheEnds::Leave);
+    fmGeo& geo = kit.desk.geo();
+    QVERIFY(!kit.desk.tire());
+    kit.step(QStringLiteral("open"));
+    kit.step(QStringLiteral("open")); // shown already: brought to the front as it is
+    QCOMPARE(kit.log.count(QStringLiteral("make fmTire")), 1);
+    QCOMPARE(kit.log.count(QStringLiteral("show fmTire")), 2);
+    kit.desk.tire()->Text1.edited(u"120");
+    kit.userFocus(Window::fmTire, "Text2");
+
+    // Closed, it is gone with what was typed; the main window has the keyboard again.
+    kit.log.clear();
+    kit.step(QStringLiteral("close"));
+    QVERIFY(!kit.desk.tire());
+    QCOMPARE(kit.log, (QStringList{"drop fmTire", "focus txinDiameter by code"}));
+    QVERIFY(!kit.desk.control("Text1"));
+
+    // Opened again, made afresh at its first stop.
+    kit.log.clear();
+    kit.step(QStringLiteral("open"));
+    QCOMPARE(kit.log, (QStringList{"make fmTire", "show fmTire", "focus Text1 by code"}));
+    QVERIFY(kit.desk.tire()->Text1.Text().empty());
+
+    // An estimate hides it and keeps it; shown again, it starts at its first box.
+    fmTire& tire = *kit.desk.tire();
+    tire.Text1.edited(u"120");
+    tire.Text2.edited(u"70");
+    tire.Text3.edited(u"17");
+    kit.userFocus(Window::fmTire, "comEstimate");
+    kit.log.clear();
+    tire.comEstimate.click();
+    QCOMPARE(kit.log, (QStringList{"hide fmTire", "focus txinDiameter by code"}));
+    QCOMPARE(geo.quantities().Diameter, 600.0);
+    QCOMPARE(kit.desk.tire(), &tire);
+    kit.log.clear();
+    kit.step(QStringLiteral("open"));
+    QCOMPARE(kit.log, (QStringList{"show fmTire", "focus Text1 by code"}));
+}
+
+void TestForms::refusalToldOnceTheEventReturns_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("a box of the main window, left")
+        << QStringList{"enter fmGeo txRake", "type fmGeo txRake abc", "enter fmGeo scRake"}
+        << "refused txRake: Not a number: the values stay as they were.";
+    QTest::newRow("a box of the main window, to nothing")
+        << QStringList{"type fmGeo txinDiameter 2,,5", "nothing fmGeo"}
+        << "refused txinDiameter: Not a number: the values stay as they were.";
+    // The handler names the box at fault.
+    QTest::newRow("the tyre's ratio")
+        << QStringList{"open", "type fmTire Text1 120", "type fmTire Text3 17"}
+        << "refused Text2: Not a tyre size: each figure must be a number above zero.";
+}
+
+void TestForms::refusalToldOnceTheEventReturns()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, refused);
+    Toolkit kit(Desk::PastTheEnds::Leave);
+    const Geometry before = kit.desk.geo().quantities();
+    for (const QString& s : steps)
+        kit.step(s);
+    if (fmTire* tire = kit.desk.tire())
+        tire->comEstimate.click();
+    QCOMPARE(kit.log.count(QStringLiteral("beep")), 1);
+    QVERIFY(!kit.log.last().startsWith(QStringLiteral("refused")));
+    kit.desk.eventReturned();
+    QCOMPARE(kit.log.last(), refused);
+    kit.desk.eventReturned(); // told once
+    QCOMPARE(kit.log.count(refused), 1);
+    QCOMPARE(kit.desk.geo().quantities().Diameter, before.Diameter);
+    QCOMPARE(kit.desk.geo().quantities().Rake, before.Rake);
+}
+
+void TestForms::descriptionToldOnlyWhenItChanges()
+{
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    fmGeo& geo = kit.desk.geo();
+    const int atStart = kit.descriptions;
+    QVERIFY(atStart > 0);
+    QVERIFY(kit.description.contains(QStringLiteral("offset 47 mm")));
+    geo.opOffset.click(); // the unknown's click again: every setting repeated, nothing new
+    geo.scRake.setValue(geo.scRake.Value());
+    geo.txRake.edited(u"25.0");
+    geo.txRake.lostFocus();
+    QCOMPARE(kit.descriptions, atStart);
+    geo.scRake.setValue(30);
+    QCOMPARE(kit.descriptions, atStart + 1);
+    QVERIFY(kit.description.contains(QStringLiteral("rake 30.0 degrees")));
+    geo.opTrail.click();
+    QCOMPARE(kit.descriptions, atStart + 2);
+    QVERIFY(kit.description.contains(QStringLiteral("trail is the unknown")));
 }
 
 QTEST_GUILESS_MAIN(TestForms)

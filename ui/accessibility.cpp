@@ -45,49 +45,12 @@ void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
     }
 }
 
-// Keeps the main window's description stating the quantities the diagram shows and which
-// of them is the unknown. It writes a new description only when one of those has changed.
-class DiagramDescription : public QObject {
-public:
-    explicit DiagramDescription(QtGeoWindow* window)
-        : QObject(window)
-        , window_(window)
-    {
-        setObjectName(QStringLiteral("diagramDescription"));
-        connect(window, &QtGeoWindow::displayChanged, this, &DiagramDescription::refresh);
-        refresh();
-    }
-
-private:
-    struct Shown {
-        std::array<double, 4> values{};
-        Quantity unknown = Quantity::Offset;
-        bool operator==(const Shown&) const = default;
-    };
-
-    void refresh()
-    {
-        const Shown now{{window_->Diameter(), window_->Rake(), window_->Trail(), window_->Offset()},
-                        window_->SolveFor()};
-        if (described_ && now == shown_)
-            return;
-        shown_ = now;
-        described_ = true;
-        window_->setAccessibleDescription(toQString(
-            forms::diagramDescription(window_->form().quantities(), now.unknown, numberSymbols())));
-    }
-
-    QtGeoWindow* window_;
-    Shown shown_;
-    bool described_ = false;
-};
-
 } // namespace
 
 void describeMainWindow(QtGeoWindow* window)
 {
+    // Its description, of the diagram, is the desk's to tell (forms/desk.h).
     describe(window, forms::mainWindowWords(window->form()));
-    new DiagramDescription(window);
 }
 
 void describeTireWindow(QtTireWindow* window)

@@ -5,15 +5,12 @@
 
 #include "qtnumbers.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
-#include <QWindow>
 
 #include <limits>
 
@@ -109,18 +106,6 @@ void QtTextBox::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void QtTextBox::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    // Another window or a popup taking the focus is not leaving the box: the focus comes
-    // back here when this window is active again.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return;
-    if (box_)
-        box_->lostFocus();
 }
 
 QtScrollBar::QtScrollBar(forms::ScrollBar& bar, QWidget* parent)
@@ -336,47 +321,6 @@ QWidget* widgetOf(QWidget* window, const forms::Control* control)
         return nullptr;
     return window->findChild<QWidget*>(QString::fromLatin1(control->name()),
                                        Qt::FindDirectChildrenOnly);
-}
-
-namespace {
-
-// The Tab a handler sends, delivered like any input once the running handler has returned.
-class SentTab : public QObject {
-public:
-    // A child of the window: gone with it, and the event with it.
-    SentTab(QWidget* window, const forms::Form& form)
-        : QObject(window)
-        , window_(window)
-        , form_(&form)
-    {
-    }
-
-    bool event(QEvent* e) override
-    {
-        if (e->type() != QEvent::User)
-            return QObject::event(e);
-        {
-            QWidget* focused = window_->focusWidget();
-            const forms::Control* from =
-                focused ? form_->control(focused->objectName().toLatin1().constData()) : nullptr;
-            if (QWidget* to = widgetOf(window_, form_->tabTarget(from)))
-                to->setFocus(Qt::TabFocusReason);
-        }
-        deleteLater();
-        return true;
-    }
-
-private:
-    QWidget* window_;
-    const forms::Form* form_;
-};
-
-} // namespace
-
-void sendTab(QWidget* window, const forms::Form& form)
-{
-    auto* tab = new SentTab(window->window(), form);
-    QCoreApplication::postEvent(tab, new QEvent(QEvent::User));
 }
 
 void detachControls(QWidget* window)

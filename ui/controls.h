@@ -3,9 +3,9 @@
 
 // The controls of the calculator's windows as Qt widgets, each showing one control of its
 // window's plain form and passing the user's actions in, bent in one place to the forms
-// run time's rules:
-//  - a text box reports losing the focus only when the focus passes to another control of
-//    the same window, and hands every typed character to its key handler first;
+// run time's rules (where the focus goes, and when a box counts as left, is the desk's,
+// in forms/desk.h; windowface.h reports the focus to it):
+//  - a text box hands every typed character to its key handler first;
 //  - a text box has no limit on length;
 //  - a scroll bar tells a change of its value apart from the steps of a thumb drag, takes
 //    the focus by Tab, click and wheel while it is enabled, and steps left for Left and
@@ -15,8 +15,7 @@
 //  - a command button raises its own click, takes the focus only while it is enabled, and
 //    its caption wraps rather than being cut off;
 //  - a label keeps its clicks, so that only the window's bare background counts as a
-//    click on the window;
-//  - the Tab a handler sends is queued, and lands where the form says.
+//    click on the window.
 // How the windows themselves meet the desktop (style, type, colours, size) is in desktop.h.
 #pragma once
 
@@ -63,7 +62,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     forms::TextBox* box_;
@@ -144,11 +142,6 @@ private:
 
 // The widget that shows the named control in the window; null if there is none.
 QWidget* widgetOf(QWidget* window, const forms::Control* control);
-
-// Queues one Tab keystroke to the window: once the event loop next processes input, after
-// the running handler has returned, the focus moves to where the form says a Tab from the
-// focused control lands.
-void sendTab(QWidget* window, const forms::Form& form);
 
 // Detaches every control widget of the window from its form.
 void detachControls(QWidget* window);

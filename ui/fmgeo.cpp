@@ -30,18 +30,62 @@ const QColor kBlue(0, 0, 255);
 
 } // namespace
 
-// What the main window's form asks of the desktop beyond any window's services.
-class QtGeoWindow::Face : public WindowFace<forms::GeoFace> {
+// What the desk asks of the desktop: the main window's face, the tyre-size window made and
+// dropped, the description, and a call once the running event has returned.
+class QtGeoWindow::Face : public forms::DeskScreen {
 public:
     explicit Face(QtGeoWindow& window)
-        : WindowFace(window, window.form_)
-        , window_(window)
+        : window_(window)
+        , main_(window, window.desk_, forms::Window::fmGeo)
     {
     }
-    void showTire() override { window_.showTire(); }
+    ~Face() override { main_.detach(); }
+
+    QtWindowFace& main() { return main_; }
+    forms::WindowScreen& mainWindow() override { return main_; }
+    forms::WindowScreen& makeTire(forms::fmTire& form) override
+    {
+        window_.tire_ = new QtTireWindow(&window_, form, window_.desk_);
+        return window_.tire_->face();
+    }
+    void dropTire() override
+    {
+        if (window_.tire_)
+            window_.tire_->detach();
+    }
+    void described(const std::u16string& text) override
+    {
+        window_.setAccessibleDescription(toQString(text));
+    }
+    // Once the event loop next processes input, after the running handler has returned.
+    void callAfterEvent() override
+    {
+        QCoreApplication::postEvent(&afterEvent_, new QEvent(QEvent::User));
+    }
+    NumberSymbols numberSymbols() const override { return steer::numberSymbols(); }
 
 private:
+    class AfterEvent : public QObject {
+    public:
+        explicit AfterEvent(forms::Desk& desk)
+            : desk_(desk)
+        {
+        }
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            desk_.eventReturned();
+            return true;
+        }
+
+    private:
+        forms::Desk& desk_;
+    };
+
     QtGeoWindow& window_;
+    QtWindowFace main_;
+    AfterEvent afterEvent_{window_.desk_};
 };
 
 QtGeoWindow::QtGeoWindow(QWidget* parent)
@@ -65,22 +109,27 @@ QtGeoWindow::QtGeoWindow(QWidget* parent)
 
     buildDiagram();
     buildControls();
-    form_.attach(*face_);
-    form_.displayChanged = [this] { emit displayChanged(); };
-    form_.Form_Load();
+    face_->main().watch(form_);
+    desk_.start(*face_);
     describeMainWindow(this);
-    if (QWidget* first = widgetOf(this, form_.tabTarget(nullptr)))
-        first->setFocus(Qt::OtherFocusReason);
+    // The window shows with the focus at its first stop.
+    desk_.activated(forms::Window::fmGeo);
 }
 
 QtGeoWindow::~QtGeoWindow()
 {
-    // The tyre-size window and every widget stop passing events to the form before it goes.
+    // The tyre-size window and every widget stop passing events to the forms before they go.
     delete tire_;
-    form_.displayChanged = nullptr;
+    face_->main().detach();
     detachControls(this);
     for (DiagramElement* e : findChildren<DiagramElement*>(Qt::FindDirectChildrenOnly))
         e->detach();
+}
+
+bool QtGeoWindow::focusNextPrevChild(bool next)
+{
+    desk_.tabPressed(forms::Window::fmGeo, !next);
+    return true;
 }
 
 void QtGeoWindow::buildControls()
@@ -108,20 +157,6 @@ void QtGeoWindow::buildDiagram()
     };
     circle(form_.clDiameter, 2, QColor());
     circle(form_.clAxle, 1, Qt::black);
-}
-
-void QtGeoWindow::showTire()
-{
-    if (!tire_)
-        tire_ = new QtTireWindow(this);
-    // Already shown, it may be lost behind this window: it comes to the front as it is.
-    // Shown or brought back, it takes the keyboard, also where the windowing system would
-    // leave it with us.
-    if (tire_->isVisible())
-        tire_->raise();
-    else
-        tire_->show();
-    tire_->activateWindow();
 }
 
 void QtGeoWindow::closeEvent(QCloseEvent* event)
@@ -152,7 +187,7 @@ void QtGeoWindow::mouseReleaseEvent(QMouseEvent* event)
     backgroundPressed_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click)
-        form_.Form_Click();
+        desk_.backgroundClicked(forms::Window::fmGeo);
 }
 
 void QtGeoWindow::paintEvent(QPaintEvent*)

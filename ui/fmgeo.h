@@ -6,6 +6,7 @@
 // the layout puts them, passes the user's actions in, and draws the side view.
 #pragma once
 
+#include "desk.h"
 #include "geoform.h"
 
 #include <QPointer>
@@ -28,20 +29,17 @@ public:
     explicit QtGeoWindow(QWidget* parent = nullptr);
     ~QtGeoWindow() override;
 
-    double Diameter() const { return form_.quantities().Diameter; }
-    double Rake() const { return form_.quantities().Rake; }
-    double Trail() const { return form_.quantities().Trail; }
-    double Offset() const { return form_.quantities().Offset; }
+    double Diameter() const { return form().quantities().Diameter; }
+    double Rake() const { return form().quantities().Rake; }
+    double Trail() const { return form().quantities().Trail; }
+    double Offset() const { return form().quantities().Offset; }
 
     // The unknown: whichever option button is selected.
-    Quantity SolveFor() const { return form_.SolveFor(); }
+    Quantity SolveFor() const { return form().SolveFor(); }
 
     // The form this window shows; the tyre-size window hands its estimate to it.
-    forms::fmGeo& form() { return form_; }
-
-signals:
-    // What the window shows has changed: the quantities after a refresh, or the unknown.
-    void displayChanged();
+    forms::fmGeo& form() { return desk_.geo(); }
+    const forms::fmGeo& form() const { return desk_.geo(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,15 +48,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Closing the main window ends the program and closes the tyre-size window with it.
     void closeEvent(QCloseEvent* event) override;
+    // A real Tab or Shift+Tab: the desk moves the focus in the form's order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class Face;
 
     void buildControls();
     void buildDiagram();
-    void showTire();
 
-    forms::fmGeo form_;
+    // Both windows' forms and the run time's rules around them.
+    forms::Desk desk_{forms::Desk::PastTheEnds::Wrap};
+    forms::fmGeo& form_ = desk_.geo();
     std::unique_ptr<Face> face_;
     bool backgroundPressed_ = false;
     // Created on first use; gone again once the user closes it.

@@ -37,24 +37,16 @@ void keepWholeTextInView(QtTextBox* box, const QFont& font)
 
 } // namespace
 
-// What the form asks of the desktop.
-class QtTireWindow::Face : public WindowFace<forms::Face> {
-public:
-    explicit Face(QtTireWindow& window)
-        : WindowFace(window, window.form_)
-    {
-    }
-};
-
 // A dialog of the main window's, so that window managers keep it above its owner: on X11,
 // Qt marks only dialogs and tools as transient for their parent.
-QtTireWindow::QtTireWindow(QtGeoWindow* owner)
+QtTireWindow::QtTireWindow(QtGeoWindow* owner, forms::fmTire& form, forms::Desk& desk)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
     , owner_(owner)
-    , form_(owner->form())
-    , face_(std::make_unique<Face>(*this))
+    , form_(form)
+    , desk_(desk)
+    , face_(std::make_unique<QtWindowFace>(*this, desk, forms::Window::fmTire))
 {
     presentWindows();
     setObjectName(QStringLiteral("fmTire"));
@@ -67,15 +59,38 @@ QtTireWindow::QtTireWindow(QtGeoWindow* owner)
     // The system's colours, whole; the type in the layout's sizes, whatever the desktop's.
     setFont(defaultLayoutFont());
 
-    form_.attach(*face_);
     buildControls();
+    face_->watch(form_);
     placeBesideOwner();
     describeTireWindow(this);
 }
 
 QtTireWindow::~QtTireWindow()
 {
+    detach();
+}
+
+forms::WindowScreen& QtTireWindow::face()
+{
+    return *face_;
+}
+
+void QtTireWindow::detach()
+{
+    face_->detach();
     detachControls(this);
+}
+
+void QtTireWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    desk_.closeAsked(forms::Window::fmTire);
+}
+
+bool QtTireWindow::focusNextPrevChild(bool next)
+{
+    desk_.tabPressed(forms::Window::fmTire, !next);
+    return true;
 }
 
 void QtTireWindow::buildControls()

@@ -5,6 +5,7 @@
 // tyre size into a wheel diameter and hands it to the main window.
 #pragma once
 
+#include "desk.h"
 #include "tireform.h"
 
 #include <QWidget>
@@ -14,25 +15,35 @@
 namespace steer {
 
 class QtGeoWindow;
+class QtWindowFace;
 
 class QtTireWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Created hidden, as a window of its own beside the main window. Closing it with its
-    // close box destroys it, form and all; it is closed and destroyed with the main window.
-    explicit QtTireWindow(QtGeoWindow* owner);
+    // Created hidden, as a window of its own beside the main window, showing the form the
+    // desk has made. Closing it with its close box has the desk drop it, form and all; it is
+    // closed and destroyed with the main window.
+    QtTireWindow(QtGeoWindow* owner, forms::fmTire& form, forms::Desk& desk);
     ~QtTireWindow() override;
 
-private:
-    class Face;
+    forms::WindowScreen& face();
+    // Its widgets stop passing anything to the form, which goes.
+    void detach();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // A real Tab or Shift+Tab: the desk moves the focus in the form's order.
+    bool focusNextPrevChild(bool next) override;
+
+private:
     void buildControls();
     void placeBesideOwner();
 
     QtGeoWindow* owner_;
-    forms::fmTire form_;
-    std::unique_ptr<Face> face_;
+    forms::fmTire& form_;
+    forms::Desk& desk_;
+    std::unique_ptr<QtWindowFace> face_;
 };
 
 } // namespace steer

@@ -1,43 +1,104 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// What a window's form asks of the desktop, the same for both windows: the queued Tab, the
-// beep, the focus, selecting a box's text, hiding, and the user's locale's number symbols.
+// One window on the desktop as the forms run time's desk sees it, the same for both windows:
+// it reports the focus entering a control of the window, or leaving it for nothing, and does
+// what the desk asks (the focus, a box's text selected, shown or hidden, a beep).
 #pragma once
 
 #include "controls.h"
-#include "qtnumbers.h"
+#include "desk.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
 #include <QLineEdit>
+#include <QObject>
 
 namespace steer {
 
-template <class Base> class WindowFace : public Base {
+class QtWindowFace : public QObject, public forms::WindowScreen {
 public:
-    WindowFace(QWidget& window, const forms::Form& form)
+    QtWindowFace(QWidget& window, forms::Desk& desk, forms::Window id)
         : window_(window)
-        , form_(form)
+        , desk_(desk)
+        , id_(id)
     {
     }
-    void sendTab() override { steer::sendTab(&window_, form_); }
-    void beep() override { QApplication::beep(); }
-    void setFocus(forms::Control& control) override
+
+    // Once the window's widgets are built: the focus entering or leaving each is reported.
+    void watch(const forms::Form& form)
     {
-        if (QWidget* w = widgetOf(&window_, &control))
-            w->setFocus(Qt::OtherFocusReason);
+        for (forms::Control* c : form.controls()) {
+            if (QWidget* w = widgetOf(&window_, c)) {
+                controls_.insert(w, c);
+                w->installEventFilter(this);
+            }
+        }
+    }
+    // Before the form goes: nothing is reported any more.
+    void detach()
+    {
+        for (auto it = controls_.cbegin(); it != controls_.cend(); ++it)
+            it.key()->removeEventFilter(this);
+        controls_.clear();
+    }
+
+    bool focus(forms::Control& control, forms::FocusBy how) override
+    {
+        QWidget* w = widgetOf(&window_, &control);
+        if (!w)
+            return false;
+        // By Tab a box's whole text is selected, as Qt does for a Tab.
+        w->setFocus(how == forms::FocusBy::Tab       ? Qt::TabFocusReason
+                    : how == forms::FocusBy::Backtab ? Qt::BacktabFocusReason
+                                                     : Qt::OtherFocusReason);
+        // A window that is not active keeps it as its focus widget for when it is.
+        return w->hasFocus();
     }
     void selectAll(forms::TextBox& box) override
     {
         if (auto* w = qobject_cast<QLineEdit*>(widgetOf(&window_, &box)))
             w->selectAll();
     }
+    void show() override
+    {
+        // Already shown, it may be lost behind another window: it comes to the front as it
+        // is. Either way it takes the keyboard, also where the windowing system would leave
+        // it with the other window.
+        if (window_.isVisible())
+            window_.raise();
+        else
+            window_.show();
+        window_.activateWindow();
+    }
     void hide() override { window_.hide(); }
-    NumberSymbols numberSymbols() const override { return steer::numberSymbols(); }
+    void beep() override { QApplication::beep(); }
+    // The desktop says a refusal with the beep alone.
+    void refused(const forms::TextBox*, const std::u16string&) override { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (forms::Control* c = controls_.value(watched))
+                desk_.focusEntered(id_, *c);
+        } else if (event->type() == QEvent::FocusOut && controls_.contains(watched)) {
+            // Another window or a popup taking the keyboard is not the focus going to
+            // nothing: it comes back here when this window is active again.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+                && !QApplication::focusWidget())
+                desk_.focusLeft(id_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     QWidget& window_;
-    const forms::Form& form_;
+    forms::Desk& desk_;
+    forms::Window id_;
+    QHash<QObject*, forms::Control*> controls_;
 };
 
 } // namespace steer

@@ -1,13 +1,16 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
 // A short tone for a refused value, where the browser lets the page sound: only in answer to
 // the user's own action, so that the browser never has a sound to block or warn about.
 
+/** @type {AudioContext | null} */
 let context = null;
 
 export function beep() {
-  const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+  /** @type {typeof AudioContext | undefined} */
+  const Context = globalThis.AudioContext || /** @type {any} */ (globalThis).webkitAudioContext;
   if (!Context) return;
   const activated = !navigator.userActivation || navigator.userActivation.isActive;
   if (!activated && (!context || context.state !== 'running')) return;

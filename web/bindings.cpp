@@ -2,82 +2,23 @@
 // SPDX-License-Identifier: MIT
 
 // The calculator's two windows behind a narrow boundary for the web page: the user's actions
-// come in as the forms run time's events, by control name; whatever code changes on a
-// control, and whatever the handlers ask of the page (a Tab, a beep, the focus, the tyre-size
-// window shown or hidden), goes out as one message each through one listener. The page knows
-// nothing else of the calculator. steerwise.d.ts declares this boundary for the page.
-//
-// A refresh sends dozens of messages, nested ones more: each is made in JavaScript from plain
-// arguments, in one call out of the WebAssembly, rather than property by property.
+// come in as the forms run time's events, by control name, and the page's facts (the focus
+// entered a control or left for nothing, a window activated, Tab pressed, a background
+// clicked, close asked, the DOM event done) go to the desk, which keeps the run time's rules
+// for both faces. What the windows show and what the desk asks goes out through one listener
+// (pageface.h). steerwise.d.ts declares this boundary for the page.
 
-#include "geoform.h"
+#include "desk.h"
 #include "handlertrace.h"
-#include "tireform.h"
-#include "words.h"
+#include "pageface.h"
 
 #include <emscripten/bind.h>
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
-#include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using emscripten::val;
-
-// JavaScript, as the messages are made: not C++ for the formatter.
-// clang-format off
-
-// The page's listener, kept on the module for the messages below.
-EM_JS(void, steer_listen, (emscripten::EM_VAL listener), {
-    Module.steerListener = Emval.toValue(listener);
-});
-
-EM_JS(void, steer_post_textbox, (const char* control, const char16_t* text, int locked), {
-    Module.steerListener({kind: 'textbox', control: UTF8ToString(control), text: UTF16ToString(text), locked: locked !== 0});
-});
-
-EM_JS(void, steer_post_scrollbar, (const char* control, int value, int min, int max, int smallChange, int largeChange, int enabled), {
-    Module.steerListener({kind: 'scrollbar', control: UTF8ToString(control), value: value, min: min, max: max,
-                          smallChange: smallChange, largeChange: largeChange, enabled: enabled !== 0});
-});
-
-EM_JS(void, steer_post_option, (const char* control, int selected, int enabled), {
-    Module.steerListener({kind: 'option', control: UTF8ToString(control), selected: selected !== 0, enabled: enabled !== 0});
-});
-
-EM_JS(void, steer_post_button, (const char* control, int enabled), {
-    Module.steerListener({kind: 'button', control: UTF8ToString(control), enabled: enabled !== 0});
-});
-
-EM_JS(void, steer_post_line, (const char* control, double x1, double y1, double x2, double y2), {
-    Module.steerListener({kind: 'line', control: UTF8ToString(control), x1: x1, y1: y1, x2: x2, y2: y2});
-});
-
-EM_JS(void, steer_post_circle, (const char* control, double left, double top, double width, double height), {
-    Module.steerListener({kind: 'circle', control: UTF8ToString(control), left: left, top: top, width: width, height: height});
-});
-
-// A request with no detail, or with one: the window or the control it is for.
-EM_JS(void, steer_post_request, (const char* kind, const char* key, const char* value), {
-    const message = {kind: UTF8ToString(kind)};
-    if (key) message[UTF8ToString(key)] = UTF8ToString(value);
-    Module.steerListener(message);
-});
-
-EM_JS(void, steer_post_description, (const char16_t* text), {
-    Module.steerListener({kind: 'description', window: 'fmGeo', text: UTF16ToString(text)});
-});
-
-EM_JS(void, steer_post_trace, (const char* what, int depth, const char* handler), {
-    Module.steerTracer({kind: 'trace', what: UTF8ToString(what), depth: depth, handler: UTF8ToString(handler)});
-});
-
-EM_JS(void, steer_trace_to, (emscripten::EM_VAL listener), {
-    Module.steerTracer = Emval.toValue(listener);
-});
-
-// clang-format on
 
 namespace steer::web {
 
@@ -85,236 +26,53 @@ namespace {
 
 using namespace steer::forms;
 
-class Page;
-
-// What the main window asks of the page.
-class GeoPageFace : public GeoFace {
-public:
-    explicit GeoPageFace(Page& page)
-        : page_(page)
-    {
-    }
-    void sendTab() override;
-    void beep() override;
-    void setFocus(Control& control) override;
-    void selectAll(TextBox& box) override;
-    void hide() override { }
-    NumberSymbols numberSymbols() const override;
-    void showTire() override;
-
-private:
-    Page& page_;
-};
-
-// What the tyre-size window asks of the page.
-class TirePageFace : public Face {
-public:
-    explicit TirePageFace(Page& page)
-        : page_(page)
-    {
-    }
-    void sendTab() override;
-    void beep() override;
-    void setFocus(Control& control) override;
-    void selectAll(TextBox& box) override;
-    void hide() override;
-    NumberSymbols numberSymbols() const override;
-
-private:
-    Page& page_;
-};
-
-class Page {
-public:
-    Page(NumberSymbols symbols, val listener)
-        : symbols_(std::move(symbols))
-        , listener_(std::move(listener))
-    {
-        steer_listen(listener_.as_handle());
-        geo_.attach(geoFace_);
-        watch(geo_);
-        geo_.displayChanged = [this] { describe(); };
-    }
-
-    void start()
-    {
-        // Everything as built, then the load event, before the window first shows.
-        for (Control* c : geo_.controls())
-            send(*c);
-        geo_.Form_Load();
-        describe();
-    }
-
-    fmGeo& geo() { return geo_; }
-    fmTire* tire() { return tire_.get(); }
-    const NumberSymbols& symbols() const { return symbols_; }
-
-    Control* control(const std::string& name) const
-    {
-        if (Control* c = geo_.control(name.c_str()))
-            return c;
-        return tire_ ? tire_->control(name.c_str()) : nullptr;
-    }
-
-    Form* window(const std::string& name)
-    {
-        if (name == "fmGeo")
-            return &geo_;
-        if (name == "fmTire")
-            return tire_.get();
-        return nullptr;
-    }
-
-    void showTire()
-    {
-        if (!tire_) {
-            tire_ = std::make_unique<fmTire>(geo_);
-            tire_->attach(tireFace_);
-            watch(*tire_);
-            for (Control* c : tire_->controls())
-                send(*c);
-        }
-        steer_post_request("showTire", nullptr, nullptr);
-    }
-
-    void closeTire() { tire_.reset(); }
-
-    void request(const char* kind, const char* window)
-    {
-        steer_post_request(kind, "window", window);
-    }
-    void request(const char* kind, const Control& control)
-    {
-        steer_post_request(kind, "control", control.name());
-    }
-
-private:
-    void watch(Form& form)
-    {
-        for (Control* c : form.controls())
-            c->shown = [this, c] { send(*c); };
-    }
-
-    // A control's whole state, as the page shows it.
-    void send(const Control& c)
-    {
-        const char* name = c.name();
-        if (const auto* box = dynamic_cast<const TextBox*>(&c))
-            steer_post_textbox(name, box->Text().c_str(), box->Locked());
-        else if (const auto* bar = dynamic_cast<const ScrollBar*>(&c))
-            steer_post_scrollbar(name, bar->Value(), bar->Min(), bar->Max(), bar->SmallChange(),
-                                 bar->LargeChange(), bar->Enabled());
-        else if (const auto* option = dynamic_cast<const OptionButton*>(&c))
-            steer_post_option(name, option->Value(), option->Enabled());
-        else if (const auto* button = dynamic_cast<const CommandButton*>(&c))
-            steer_post_button(name, button->Enabled());
-        else if (const auto* line = dynamic_cast<const Line*>(&c))
-            steer_post_line(name, line->X1(), line->Y1(), line->X2(), line->Y2());
-        else if (const auto* circle = dynamic_cast<const CircleShape*>(&c))
-            steer_post_circle(name, circle->Left(), circle->Top(), circle->Width(),
-                              circle->Height());
-        // Labels show nothing that changes.
-    }
-
-    // The main window's description, told again only when it says something new.
-    void describe()
-    {
-        std::u16string now = diagramDescription(geo_.quantities(), geo_.SolveFor(), symbols_);
-        if (now == description_)
-            return;
-        description_ = std::move(now);
-        steer_post_description(description_.c_str());
-    }
-
-    NumberSymbols symbols_;
-    val listener_;
-    GeoPageFace geoFace_{*this};
-    TirePageFace tireFace_{*this};
-    fmGeo geo_;
-    std::unique_ptr<fmTire> tire_;
-    std::u16string description_;
-};
-
-void GeoPageFace::sendTab()
-{
-    page_.request("tab", "fmGeo");
-}
-void GeoPageFace::beep()
-{
-    page_.request("beep", "fmGeo");
-}
-void GeoPageFace::setFocus(Control& control)
-{
-    page_.request("focus", control);
-}
-void GeoPageFace::selectAll(TextBox& box)
-{
-    page_.request("selectAll", box);
-}
-NumberSymbols GeoPageFace::numberSymbols() const
-{
-    return page_.symbols();
-}
-void GeoPageFace::showTire()
-{
-    page_.showTire();
-}
-
-void TirePageFace::sendTab()
-{
-    page_.request("tab", "fmTire");
-}
-void TirePageFace::beep()
-{
-    page_.request("beep", "fmTire");
-}
-void TirePageFace::setFocus(Control& control)
-{
-    page_.request("focus", control);
-}
-void TirePageFace::selectAll(TextBox& box)
-{
-    page_.request("selectAll", box);
-}
-void TirePageFace::hide()
-{
-    steer_post_request("hideTire", nullptr, nullptr);
-}
-NumberSymbols TirePageFace::numberSymbols() const
-{
-    return page_.symbols();
-}
-
-// The one page, made by start.
-std::unique_ptr<Page> thePage;
+// The one desk and its page, made by start.
+std::unique_ptr<Desk> theDesk;
+std::unique_ptr<PageScreen> thePage;
 
 template <class C> C* find(const std::string& name)
 {
-    return thePage ? dynamic_cast<C*>(thePage->control(name)) : nullptr;
+    return theDesk ? dynamic_cast<C*>(theDesk->control(name)) : nullptr;
 }
 
-char32_t firstCodePoint(const std::u16string& s)
+std::optional<Window> windowNamed(const std::string& name)
 {
-    if (s.empty())
-        return U'0';
-    const char16_t hi = s[0];
-    if (hi >= 0xD800 && hi < 0xDC00 && s.size() > 1 && s[1] >= 0xDC00 && s[1] < 0xE000)
-        return 0x10000 + ((char32_t(hi) - 0xD800) << 10) + (char32_t(s[1]) - 0xDC00);
-    return hi;
+    for (Window w : {Window::fmGeo, Window::fmTire}) {
+        if (name == windowName(w))
+            return w;
+    }
+    return std::nullopt;
+}
+
+// The locale's zero is one code point, which JavaScript holds as a string.
+std::u16string zeroOf(const NumberSymbols& s)
+{
+    if (s.zero < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(s.zero));
+    const char32_t v = s.zero - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
+}
+
+void setZero(NumberSymbols& s, std::u16string zero)
+{
+    if (zero.empty())
+        return;
+    const char16_t hi = zero[0];
+    if (hi >= 0xD800 && hi < 0xDC00 && zero.size() > 1 && zero[1] >= 0xDC00 && zero[1] < 0xE000)
+        s.zero = 0x10000 + ((char32_t(hi) - 0xD800) << 10) + (char32_t(zero[1]) - 0xDC00);
+    else
+        s.zero = hi;
 }
 
 // ---- The boundary ---------------------------------------------------------------------
 
-void start(val symbols, val listener)
+void start(const NumberSymbols& symbols, val listener)
 {
-    NumberSymbols s;
-    s.decimal = symbols["decimal"].as<std::u16string>();
-    s.minus = symbols["minus"].as<std::u16string>();
-    s.plus = symbols["plus"].as<std::u16string>();
-    s.exponent = symbols["exponent"].as<std::u16string>();
-    s.zero = firstCodePoint(symbols["zero"].as<std::u16string>());
-    thePage = std::make_unique<Page>(std::move(s), std::move(listener));
-    thePage->start();
+    thePage.reset();
+    theDesk = std::make_unique<Desk>(Desk::PastTheEnds::Leave);
+    // Every control as built goes out first, then the load event, before the window shows.
+    thePage = std::make_unique<PageScreen>(*theDesk, symbols, std::move(listener));
+    theDesk->start(*thePage);
 }
 
 void edited(const std::string& name, const std::u16string& text)
@@ -331,12 +89,6 @@ int keyPress(const std::string& name, int code)
     return k;
 }
 
-void lostFocus(const std::string& name)
-{
-    if (TextBox* box = find<TextBox>(name))
-        box->lostFocus();
-}
-
 void arrow(const std::string& name, int direction)
 {
     if (ScrollBar* bar = find<ScrollBar>(name))
@@ -351,9 +103,8 @@ void track(const std::string& name, int direction)
 
 void setValue(const std::string& name, int value)
 {
-    // The user's own: a disabled bar takes none.
-    if (ScrollBar* bar = find<ScrollBar>(name); bar && bar->Enabled() && !bar->thumbHeld())
-        bar->setValue(value);
+    if (ScrollBar* bar = find<ScrollBar>(name))
+        bar->enter(value);
 }
 
 void pressThumb(const std::string& name)
@@ -389,30 +140,58 @@ std::string optionArrow(const std::string& name, int direction)
     return next ? next->name() : "";
 }
 
+void focusEntered(const std::string& window, const std::string& name)
+{
+    const std::optional<Window> w = windowNamed(window);
+    Form* form = w && theDesk ? theDesk->form(*w) : nullptr;
+    if (Control* c = form ? form->control(name.c_str()) : nullptr)
+        theDesk->focusEntered(*w, *c);
+}
+
+void focusLeft(const std::string& window)
+{
+    if (const std::optional<Window> w = windowNamed(window); w && theDesk)
+        theDesk->focusLeft(*w);
+}
+
+void activated(const std::string& window)
+{
+    if (const std::optional<Window> w = windowNamed(window); w && theDesk)
+        theDesk->activated(*w);
+}
+
+bool tabPressed(const std::string& window, bool backwards)
+{
+    const std::optional<Window> w = windowNamed(window);
+    return w && theDesk && theDesk->tabPressed(*w, backwards);
+}
+
+void stepFocus(const std::string& window, bool backwards)
+{
+    if (const std::optional<Window> w = windowNamed(window); w && theDesk)
+        theDesk->stepFocus(*w, backwards);
+}
+
 void formClick(const std::string& window)
 {
-    if (thePage && window == "fmGeo")
-        thePage->geo().Form_Click();
+    if (const std::optional<Window> w = windowNamed(window); w && theDesk)
+        theDesk->backgroundClicked(*w);
 }
 
-std::string tabTarget(const std::string& window, const std::string& from, bool backwards)
+void closeWindow(const std::string& window)
 {
-    Form* form = thePage ? thePage->window(window) : nullptr;
-    if (!form)
-        return "";
-    const Control* at = from.empty() ? nullptr : form->control(from.c_str());
-    const Control* next = form->tabTarget(at, backwards);
-    return next ? next->name() : "";
+    if (const std::optional<Window> w = windowNamed(window); w && theDesk)
+        theDesk->closeAsked(*w);
 }
 
-void closeTire()
+void eventReturned()
 {
-    if (thePage)
-        thePage->closeTire();
+    if (theDesk)
+        theDesk->eventReturned();
 }
 
 // The handlers as they run, for tests that follow the nesting: each begins and ends as a
-// message of its own, to the listener given.
+// message of its own, to the listener given; null stops them.
 void traceHandler(const char* what, int depth, const char* handler)
 {
     steer_post_trace(what, depth, handler);
@@ -431,10 +210,15 @@ void traceHandlers(val listener)
 EMSCRIPTEN_BINDINGS(steerwise)
 {
     using namespace emscripten;
+    value_object<NumberSymbols>("NumberSymbols")
+        .field("decimal", &NumberSymbols::decimal)
+        .field("minus", &NumberSymbols::minus)
+        .field("plus", &NumberSymbols::plus)
+        .field("exponent", &NumberSymbols::exponent)
+        .field("zero", &zeroOf, &setZero);
     function("start", &start);
     function("edited", &edited);
     function("keyPress", &keyPress);
-    function("lostFocus", &lostFocus);
     function("arrow", &arrow);
     function("track", &track);
     function("setValue", &setValue);
@@ -443,9 +227,14 @@ EMSCRIPTEN_BINDINGS(steerwise)
     function("releaseThumb", &releaseThumb);
     function("click", &click);
     function("optionArrow", &optionArrow);
+    function("focusEntered", &focusEntered);
+    function("focusLeft", &focusLeft);
+    function("activated", &activated);
+    function("tabPressed", &tabPressed);
+    function("stepFocus", &stepFocus);
     function("formClick", &formClick);
-    function("tabTarget", &tabTarget);
-    function("closeTire", &closeTire);
+    function("closeWindow", &closeWindow);
+    function("eventReturned", &eventReturned);
     function("traceHandlers", &traceHandlers);
 }
 

@@ -1,10 +1,19 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
 // The page's elements as the windows' controls: each turns its element's events into the
 // forms run time's events and shows the state the calculator sends.
 
+/** @typedef {import('./page.js').Page} Page */
+/** @typedef {import('./steerwise').Shown} Shown */
+/** @template K @typedef {Extract<Shown, {kind: K}>} ShownAs */
+
 export class TextBoxFace {
+  /** @type {CanvasRenderingContext2D | null | undefined} */
+  static measure;
+
+  /** @param {HTMLInputElement} element @param {Page} page */
   constructor(element, page) {
     this.element = element;
     this.page = page;
@@ -18,6 +27,7 @@ export class TextBoxFace {
     element.addEventListener('keydown', (e) => this.keyDown(e));
   }
 
+  /** @param {ShownAs<'textbox'>} shown */
   show({ text, locked }) {
     const el = this.element;
     if (el.value !== text) el.value = text;
@@ -26,18 +36,17 @@ export class TextBoxFace {
   }
 
   // Every character key reaches the box's key handler before it takes effect; Enter is 13.
+  /** @param {KeyboardEvent} e */
   keyDown(e) {
     if (e.isComposing || e.ctrlKey || e.altKey || e.metaKey) return;
     let code;
     if (e.key === 'Enter') code = 13;
     else if (e.key.length === 1) code = e.key.charCodeAt(0);
     else return;
-    let left = code;
-    this.page.call(() => {
-      left = this.page.calculator.keyPress(this.name, code);
-    });
-    // In the main window Enter moves on by the Tab its handler sends, and by nothing else.
-    if (left === 0 || (e.key === 'Enter' && this.page.windowOf(this.element) === 'fmGeo')) e.preventDefault();
+    const left = this.page.call(() => this.page.calculator.keyPress(this.name, code));
+    // In the main window Enter moves on by the Tab its handler sends, and by nothing else; a
+    // dialog's boxes leave Enter to the browser.
+    if (left === 0 || (e.key === 'Enter' && !this.element.closest('.dialog'))) e.preventDefault();
   }
 
   // The tyre size's boxes are narrow for their large type: where the text is wider than the
@@ -49,6 +58,7 @@ export class TextBoxFace {
     const smallest = 12;
     const room = el.clientWidth - 2;
     const context = TextBoxFace.measure ??= document.createElement('canvas').getContext('2d');
+    if (!context) return;
     const style = getComputedStyle(el);
     let size = largest;
     for (; size > smallest; --size) {
@@ -60,6 +70,7 @@ export class TextBoxFace {
 }
 
 export class OptionFace {
+  /** @param {HTMLInputElement} element @param {Page} page */
   constructor(element, page) {
     this.element = element;
     this.page = page;
@@ -69,28 +80,38 @@ export class OptionFace {
       this.page.call(() => this.page.calculator.click(this.name));
       e.stopPropagation();
     });
+    // The caption is part of the button: a click or tap on it is the button's click. A
+    // browser passes a label's click on to its button only as it sees fit (Chromium not while
+    // text is selected on the page), so the page does it, and the label does nothing itself.
+    element.closest('label')?.addEventListener('click', (e) => {
+      if (e.target === element) return;
+      e.preventDefault();
+      e.stopPropagation();
+      this.page.call(() => this.page.calculator.click(this.name));
+    });
     element.addEventListener('keydown', (e) => this.keyDown(e));
   }
 
+  /** @param {ShownAs<'option'>} shown */
   show({ selected, enabled }) {
     this.element.checked = selected;
     this.element.disabled = !enabled;
   }
 
+  /** @param {KeyboardEvent} e */
   keyDown(e) {
+    /** @type {Record<string, number>} */
     const steps = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 };
     const direction = steps[e.key];
     if (!direction || e.altKey || e.ctrlKey || e.metaKey) return;
     e.preventDefault();
-    let next = '';
-    this.page.call(() => {
-      next = this.page.calculator.optionArrow(this.name, direction);
-    });
-    if (next) this.page.focusControl(next);
+    const next = this.page.call(() => this.page.calculator.optionArrow(this.name, direction));
+    if (next) this.page.call(() => this.page.focus(next, 'code'));
   }
 }
 
 export class ButtonFace {
+  /** @param {HTMLButtonElement} element @param {Page} page */
   constructor(element, page) {
     this.element = element;
     this.page = page;
@@ -104,32 +125,38 @@ export class ButtonFace {
     // its window, up or left to the one before, in Tab order and wrapping round.
     element.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') e.preventDefault();
-      const backwards = { ArrowUp: true, ArrowLeft: true, ArrowDown: false, ArrowRight: false }[e.key];
-      if (backwards === undefined || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      /** @type {Record<string, boolean>} */
+      const steps = { ArrowUp: true, ArrowLeft: true, ArrowDown: false, ArrowRight: false };
+      const backwards = steps[e.key];
+      const window = this.page.windowOf(element);
+      if (backwards === undefined || !window || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
       e.preventDefault();
-      const next = this.page.calculator.tabTarget(this.page.windowOf(element), this.name, backwards);
-      if (next) this.page.focusControl(next);
+      this.page.call(() => this.page.calculator.stepFocus(window, backwards));
     });
   }
 
+  /** @param {ShownAs<'button'>} shown */
   show({ enabled }) {
     this.element.disabled = !enabled;
   }
 }
 
 // A coordinate is written only when it moves: each write has the drawing laid out again.
+/** @param {Element} element @param {string} name @param {number} value */
 function setIfNew(element, name, value) {
   const text = String(value);
   if (element.getAttribute(name) !== text) element.setAttribute(name, text);
 }
 
 export class LineFace {
+  /** @param {Element} element */
   constructor(element) {
     this.element = element;
   }
 
+  /** @param {ShownAs<'line'>} line */
   show(line) {
-    for (const name of ['x1', 'y1', 'x2', 'y2']) setIfNew(this.element, name, line[name]);
+    for (const name of /** @type {const} */ (['x1', 'y1', 'x2', 'y2'])) setIfNew(this.element, name, line[name]);
   }
 }
 
@@ -143,6 +170,7 @@ function scalesOf(svg) {
 }
 
 export class CircleFace {
+  /** @param {Element} element */
   constructor(element) {
     this.element = element;
     this.scales = scalesOf(element.ownerSVGElement);
@@ -150,6 +178,7 @@ export class CircleFace {
     this.outline = element.classList.contains('wheel') ? 2 : 1;
   }
 
+  /** @param {ShownAs<'circle'>} circle */
   show({ left, top, width, height }) {
     const { x, y, pixel } = this.scales;
     const across = (width * x) / pixel;

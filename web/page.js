@@ -1,101 +1,99 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The page as the forms run time the calculator's windows expect: it passes the user's actions
-// in as the run time's events, shows what the calculator sends, and keeps the run time's
-// rules that belong to a toolkit:
-//  - each window keeps its own focused control; a box is left (its lost-focus event) when the
-//    focus passes to another control of its window, or to nothing within the page, never when
-//    it moves into the other window or the browser window loses it;
-//  - a Tab the calculator sends moves the focus once the running call has returned, to the
-//    control the calculator names;
-//  - a click on a window's bare background is the window's click and takes no focus; a click
-//    on the page around the windows leaves the focus where it is.
+// The page as a face of the calculator's windows: it passes the user's actions in as the run
+// time's events, reports the facts the run time's focus rules need (the focus entered a
+// control or left for nothing, a window activated, Tab pressed, a background clicked, close
+// asked, the DOM event done), and shows what the calculator sends. Which control keeps the
+// focus, when a box is left, where a Tab lands and what a refusal says are decided behind
+// the boundary, once for the page and the desktop. The windows are the page's frames (their
+// ids the windows' names), the controls their elements (ids the controls' names).
 
 import { beep } from './beep.js';
 import { ButtonFace, CircleFace, LineFace, OptionFace, TextBoxFace } from './controls.js';
 import { ScrollBarFace } from './scrollbar.js';
 
+/** @typedef {import('./steerwise').Calculator} Calculator */
+/** @typedef {import('./steerwise').Message} Message */
+/** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
+/** @typedef {import('./steerwise').WindowName} WindowName */
+/** @typedef {TextBoxFace | ScrollBarFace | OptionFace | ButtonFace | LineFace | CircleFace} Face */
+
 const kRefusalTime = 4000; // ms the note on a refused value stays
 
-const kRefusals = {
-  fmGeo: 'Not a number: the values stay as they were.',
-  fmTire: 'Not a tyre size: each figure must be a number above zero.',
-};
-
 export class Page {
+  /** @param {Document} document @param {Calculator} calculator */
   constructor(document, calculator) {
     this.document = document;
     this.calculator = calculator;
+    /** @type {Map<string, Face>} */
     this.controls = new Map();
-    this.focused = { fmGeo: null, fmTire: null };
     this.depth = 0;
-    this.tabs = [];
-    this.flushing = false;
-    this.refusal = null;
-    this.refusalTimer = null;
-    this.tireExists = false;
-
-    this.windows = {
-      fmGeo: document.getElementById('fmGeo'),
-      fmTire: document.getElementById('fmTire'),
-    };
-    this.clients = {
-      fmGeo: document.getElementById('fmGeo-client'),
-      fmTire: document.getElementById('fmTire-client'),
-    };
+    /** @type {ReturnType<typeof setTimeout> | undefined} */
+    this.refusalTimer = undefined;
+    // A focus given without scrolling the page: the first one.
+    this.quietFocus = false;
+    /** @type {HTMLElement} */
+    this.mainWindow = /** @type {HTMLElement} */ (document.querySelector('.frame:not(.dialog)'));
     this.findControls();
     this.listen();
   }
 
   findControls() {
-    const add = (face) => this.controls.set(face.name ?? face.element.id, face);
-    for (const el of this.document.querySelectorAll('input[type="text"]')) add(new TextBoxFace(el, this));
-    for (const el of this.document.querySelectorAll('.bar')) add(new ScrollBarFace(el, this));
-    for (const el of this.document.querySelectorAll('input[type="radio"]')) add(new OptionFace(el, this));
-    for (const el of this.document.querySelectorAll('button.command')) add(new ButtonFace(el, this));
-    for (const el of this.document.querySelectorAll('#diagram line')) add(new LineFace(el));
-    for (const el of this.document.querySelectorAll('#diagram ellipse')) add(new CircleFace(el));
+    /** @param {Face} face */
+    const add = (face) => this.controls.set(face.element.id, face);
+    const doc = this.document;
+    for (const el of doc.querySelectorAll('.frame input[type="text"]')) add(new TextBoxFace(/** @type {HTMLInputElement} */ (el), this));
+    for (const el of doc.querySelectorAll('.frame .bar')) add(new ScrollBarFace(/** @type {HTMLElement} */ (el), this));
+    for (const el of doc.querySelectorAll('.frame input[type="radio"]')) add(new OptionFace(/** @type {HTMLInputElement} */ (el), this));
+    for (const el of doc.querySelectorAll('.frame button.command')) add(new ButtonFace(/** @type {HTMLButtonElement} */ (el), this));
+    for (const el of doc.querySelectorAll('.frame svg line')) add(new LineFace(el));
+    for (const el of doc.querySelectorAll('.frame svg ellipse')) add(new CircleFace(el));
   }
 
+  /** @param {NumberSymbols} symbols */
   start(symbols) {
     this.call(() => this.calculator.start(symbols, (message) => this.receive(message)));
   }
 
-  // The window shows with the focus in the first control of its tab order.
+  // The main window shows with the focus in the first control of its tab order.
   focusFirst() {
-    const first = this.calculator.tabTarget('fmGeo', '', false);
-    if (first) this.controls.get(first).element.focus({ preventScroll: true });
+    this.quietFocus = true;
+    try {
+      this.call(() => this.calculator.activated(this.windowName(this.mainWindow)));
+    } finally {
+      this.quietFocus = false;
+    }
   }
 
   // ---- Calls into the calculator ---------------------------------------------------------
 
-  // Every call goes through here: once the outermost call has returned, the Tabs it sent
-  // move the focus, and a refused value is told.
+  /**
+   * Every call goes through here: once the outermost call has returned, the DOM event is done
+   * as far as the calculator is concerned, and the run time delivers what waited for that.
+   * @template T
+   * @param {() => T} action
+   * @returns {T}
+   */
   call(action) {
     ++this.depth;
     try {
       return action();
     } finally {
-      if (--this.depth === 0) this.afterCall();
-    }
-  }
-
-  afterCall() {
-    if (this.flushing) return;
-    this.flushing = true;
-    try {
-      while (this.tabs.length) {
-        const window = this.tabs.shift();
-        const target = this.calculator.tabTarget(window, this.focused[window] ?? '', false);
-        if (target) this.focusControl(target, { selectText: true });
+      if (this.depth === 1) {
+        try {
+          this.calculator.eventReturned();
+        } finally {
+          --this.depth;
+        }
+      } else {
+        --this.depth;
       }
-      if (this.refusal) this.tellRefusal();
-    } finally {
-      this.flushing = false;
     }
   }
 
+  /** @param {Message} message @returns {boolean | void} */
   receive(message) {
     switch (message.kind) {
       case 'textbox':
@@ -104,63 +102,81 @@ export class Page {
       case 'button':
       case 'line':
       case 'circle':
-        this.controls.get(message.control)?.show(message);
-        break;
-      case 'tab':
-        this.tabs.push(message.window);
-        break;
-      case 'beep':
-        beep();
-        this.refusal = { window: message.window, box: this.refusal?.box ?? this.leaving ?? null };
+        this.show(message);
         break;
       case 'focus':
-        this.requestFocus(message.control);
-        break;
+        return this.focus(message.control, message.by);
       case 'selectAll':
         this.selectAll(message.control);
         break;
-      case 'showTire':
-        this.showTire();
+      case 'show':
+        this.showWindow(message.window);
         break;
-      case 'hideTire':
-        this.hideTire();
+      case 'hide':
+      case 'drop':
+        this.hideWindow(message.window);
+        break;
+      case 'beep':
+        beep();
+        break;
+      case 'refused':
+        this.tellRefusal(message.window, message.control, message.text);
         break;
       case 'description':
-        this.document.getElementById('fmGeo-description').textContent = message.text;
+        this.byId(`${message.window}-description`).textContent = message.text;
         break;
       default:
         break;
     }
   }
 
-  // ---- Focus -----------------------------------------------------------------------------
-
-  windowOf(element) {
-    if (this.windows.fmTire.contains(element)) return 'fmTire';
-    if (this.windows.fmGeo.contains(element)) return 'fmGeo';
-    return null;
+  /** @param {import('./steerwise').Shown} message */
+  show(message) {
+    const face = this.controls.get(message.control);
+    // Each face takes its own kind of message.
+    if (face) /** @type {{show: (m: typeof message) => void}} */ (face).show(message);
   }
 
+  /** @param {string} id @returns {HTMLElement} */
+  byId(id) {
+    return /** @type {HTMLElement} */ (this.document.getElementById(id));
+  }
+
+  // ---- Windows and their controls --------------------------------------------------------
+
+  /** @param {Element} frame @returns {WindowName} */
+  windowName(frame) {
+    return /** @type {WindowName} */ (frame.id);
+  }
+
+  /** @param {Element | null} element @returns {WindowName | null} */
+  windowOf(element) {
+    const frame = element?.closest('.frame');
+    return frame ? this.windowName(frame) : null;
+  }
+
+  /** @param {Element | null} element @returns {string | null} */
   controlOf(element) {
     return element && element.id && this.controls.has(element.id) ? element.id : null;
   }
 
-  isTextBox(name) {
-    return this.controls.get(name) instanceof TextBoxFace;
-  }
-
   listen() {
     const doc = this.document;
-    doc.addEventListener('focusin', (e) => this.focusIn(e.target));
-    doc.addEventListener('focusout', (e) => this.focusOut(e.target, e.relatedTarget));
+    doc.addEventListener('focusin', (e) => this.focusIn(/** @type {Element} */ (e.target)));
+    doc.addEventListener('focusout', (e) => this.focusOut(/** @type {Element} */ (e.target), e.relatedTarget));
+    doc.addEventListener('keydown', (e) => this.keyDown(e));
 
     // Presses that take no focus: a window's background, its labels, the page around.
     doc.addEventListener('mousedown', (e) => this.mouseDown(e));
-    this.clients.fmGeo.addEventListener('click', (e) => {
-      // The second press of a double-click belongs to the click already counted.
-      if (e.button !== 0 || (e.detail > 0 && e.detail % 2 === 0)) return;
-      if (this.isBackground(e)) this.call(() => this.calculator.formClick('fmGeo'));
-    });
+    for (const frame of doc.querySelectorAll('.frame')) {
+      const client = /** @type {HTMLElement} */ (frame.querySelector('.client'));
+      client.addEventListener('click', (e) => {
+        // The second press of a double-click belongs to the click already counted.
+        if (e.button !== 0 || (e.detail > 0 && e.detail % 2 === 0)) return;
+        if (this.isBackground(e, client)) this.call(() => this.calculator.formClick(this.windowName(frame)));
+      });
+      frame.querySelector('.titlebar .close')?.addEventListener('click', () => this.closeWindow(frame));
+    }
     // A label keeps its click: it neither focuses its box nor counts as the window's.
     for (const label of doc.querySelectorAll('label.unit')) {
       label.addEventListener('click', (e) => {
@@ -168,35 +184,37 @@ export class Page {
         e.stopPropagation();
       });
     }
-
-    const close = doc.getElementById('fmTire-close');
-    close.addEventListener('click', () => this.closeTire());
-    this.windows.fmTire.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape') {
-        e.preventDefault();
-        this.closeTire();
-      }
+    for (const dialog of doc.querySelectorAll('.frame.dialog')) {
+      dialog.addEventListener('keydown', (e) => {
+        if (/** @type {KeyboardEvent} */ (e).key === 'Escape') {
+          e.preventDefault();
+          this.closeWindow(dialog);
+        }
+      });
+    }
+    addEventListener('resize', () => {
+      for (const dialog of doc.querySelectorAll('.frame.dialog')) this.placeDialog(/** @type {HTMLElement} */ (dialog));
     });
-    addEventListener('resize', () => this.placeTire());
   }
 
-  isBackground(e) {
-    const target = e.target;
+  /** @param {MouseEvent} e @param {HTMLElement} client */
+  isBackground(e, client) {
+    const target = /** @type {Element} */ (e.target);
     // A disabled button lets presses through (a browser would blur the focused box for a
     // press on it), yet it takes them, doing nothing, as on the desktop.
-    for (const button of this.clients.fmGeo.querySelectorAll('button.command:disabled')) {
+    for (const button of client.querySelectorAll('button.command:disabled')) {
       const r = button.getBoundingClientRect();
       if (e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom) return false;
     }
-    const client = this.clients.fmGeo;
-    if (target === client || target.closest('#diagram')) return true;
+    if (target === client || target.closest('svg')) return true;
     // A disabled scroll bar takes no input: a press on it is a press on the window.
     const bar = target.closest('.bar');
     return Boolean(bar && bar.getAttribute('aria-disabled') === 'true');
   }
 
+  /** @param {MouseEvent} e */
   mouseDown(e) {
-    const target = e.target;
+    const target = /** @type {Element} */ (e.target);
     // A box takes the focus (and places its caret) as the browser does it.
     if (target.closest('input[type="text"]')) return;
     e.preventDefault();
@@ -204,24 +222,33 @@ export class Page {
     // pressed, in every browser, so that a box left for them is taken in before their click.
     const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled');
     if (control) {
-      this.focusForInput(control);
+      this.focusForInput(/** @type {HTMLElement} */ (control));
       return;
     }
     const window = this.windowOf(target);
     // A press on the window that does not have the focus makes it the active one.
     const active = this.windowOf(this.document.activeElement);
-    if (window && active && active !== window) this.activate(window);
+    if (window && active && active !== window) this.call(() => this.calculator.activated(window));
   }
 
+  /** @param {KeyboardEvent} e */
+  keyDown(e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || e.defaultPrevented) return;
+    const target = /** @type {Element} */ (e.target);
+    const window = this.controlOf(target) && this.windowOf(target);
+    if (!window) return;
+    // The form's order; past its ends the browser takes the focus on, out of the window.
+    if (this.call(() => this.calculator.tabPressed(window, e.shiftKey))) e.preventDefault();
+  }
+
+  /** @param {Element} element */
   focusIn(element) {
     const name = this.controlOf(element);
     const window = name && this.windowOf(element);
-    if (!window) return;
-    const previous = this.focused[window];
-    this.focused[window] = name;
-    if (previous && previous !== name && this.isTextBox(previous)) this.leave(previous);
+    if (name && window) this.call(() => this.calculator.focusEntered(window, name));
   }
 
+  /** @param {Element} element @param {EventTarget | null} next */
   focusOut(element, next) {
     const name = this.controlOf(element);
     const window = name && this.windowOf(element);
@@ -231,103 +258,67 @@ export class Page {
     setTimeout(() => {
       const active = this.document.activeElement;
       const nowhere = !active || active === this.document.body || active === this.document.documentElement;
-      if (!nowhere || !this.document.hasFocus() || this.focused[window] !== name) return;
-      this.focused[window] = null;
-      if (this.isTextBox(name)) this.leave(name);
+      if (nowhere && this.document.hasFocus()) this.call(() => this.calculator.focusLeft(window));
     });
   }
 
-  leave(box) {
-    const outer = this.leaving;
-    this.leaving = box;
-    try {
-      this.call(() => this.calculator.lostFocus(box));
-    } finally {
-      this.leaving = outer;
-    }
-  }
-
-  focusControl(name, { selectText = false } = {}) {
+  /**
+   * The run time gives a control the focus; a hidden window cannot take it now.
+   * @param {string} name @param {'tab' | 'backtab' | 'code'} by
+   */
+  focus(name, by) {
     const face = this.controls.get(name);
-    if (!face) return;
-    face.element.focus();
-    if (selectText && face instanceof TextBoxFace) face.element.select();
+    if (!face) return false;
+    const el = /** @type {HTMLElement} */ (face.element);
+    if (/** @type {HTMLElement} */ (el.closest('.frame')).hidden) return false;
+    el.focus(this.quietFocus ? { preventScroll: true } : undefined);
+    if (by !== 'code' && face instanceof TextBoxFace) face.element.select();
+    return this.document.activeElement === el;
   }
 
   // Before a bar acts on a press or the wheel, it takes the focus, as a click gives it.
+  /** @param {HTMLElement} element */
   focusForInput(element) {
     if (this.document.activeElement !== element) element.focus({ preventScroll: true });
   }
 
-  // The calculator gives a control the focus; a hidden window keeps it for when it shows.
-  requestFocus(name) {
-    const face = this.controls.get(name);
-    if (!face) return;
-    const window = this.windowOf(face.element);
-    if (window === 'fmTire' && this.windows.fmTire.hidden) {
-      this.focused.fmTire = name;
-      return;
-    }
-    this.focusControl(name);
-  }
-
+  /** @param {string} name */
   selectAll(name) {
     const face = this.controls.get(name);
-    if (!(face instanceof TextBoxFace)) return;
-    if (this.document.activeElement === face.element) face.element.select();
-    // A refused size: the note goes by the box that holds the fault.
-    if (this.refusal) this.refusal.box = name;
+    if (face instanceof TextBoxFace && this.document.activeElement === face.element) face.element.select();
   }
 
-  // A window becomes the active one: the focus goes back to its own focused control, or,
-  // where that cannot take it now, to the next that can.
-  activate(window) {
-    let name = this.focused[window];
-    const face = name && this.controls.get(name);
-    const usable = face && !face.element.disabled && face.element.getAttribute('aria-disabled') !== 'true';
-    if (!usable) name = this.calculator.tabTarget(window, name ?? '', false);
-    if (name) this.focusControl(name);
-  }
+  // ---- The dialog --------------------------------------------------------------------------
 
-  // ---- The tyre-size window ----------------------------------------------------------------
-
-  showTire() {
-    const dialog = this.windows.fmTire;
-    if (!this.tireExists) {
-      this.tireExists = true;
-      this.focused.fmTire ??= 'Text1';
+  /** @param {WindowName} window */
+  showWindow(window) {
+    const frame = this.byId(window);
+    if (frame.hidden) {
+      frame.hidden = false;
+      this.placeDialog(frame);
     }
-    if (dialog.hidden) {
-      dialog.hidden = false;
-      this.placeTire();
-    }
-    this.activate('fmTire');
   }
 
-  hideTire() {
-    const dialog = this.windows.fmTire;
-    if (dialog.hidden) return;
-    const hadFocus = dialog.contains(this.document.activeElement);
-    dialog.hidden = true;
+  /** @param {WindowName} window */
+  hideWindow(window) {
+    const frame = this.byId(window);
+    if (frame.hidden) return;
+    frame.hidden = true;
     this.document.body.classList.remove('sheet-open');
-    if (hadFocus) this.activate('fmGeo');
   }
 
-  closeTire() {
-    if (this.windows.fmTire.hidden) return;
-    this.hideTire();
-    this.call(() => this.calculator.closeTire());
-    this.tireExists = false;
-    this.focused.fmTire = null;
-    for (const name of ['Text1', 'Text2', 'Text3']) this.controls.get(name).show({ text: '', locked: false });
+  /** @param {Element} frame */
+  closeWindow(frame) {
+    if (/** @type {HTMLElement} */ (frame).hidden) return;
+    this.call(() => this.calculator.closeWindow(this.windowName(frame)));
   }
 
   // Beside the main window, on the right where the page has room, else on the left, else
   // over the diagram, clear of the controls; on a narrow screen, a sheet over the page.
-  placeTire() {
-    const dialog = this.windows.fmTire;
-    if (dialog.hidden) return;
-    const main = this.windows.fmGeo.getBoundingClientRect();
+  /** @param {HTMLElement} dialog */
+  placeDialog(dialog) {
+    if (dialog.hidden || !dialog.classList.contains('dialog')) return;
+    const main = this.mainWindow.getBoundingClientRect();
     const width = dialog.offsetWidth;
     const room = this.document.documentElement.clientWidth;
     dialog.classList.remove('right', 'left', 'over-diagram');
@@ -341,15 +332,14 @@ export class Page {
 
   // ---- A refused value -------------------------------------------------------------------
 
-  tellRefusal() {
-    const { window, box } = this.refusal;
-    this.refusal = null;
-    const note = this.document.getElementById(`${window}-refusal`);
-    const face = box && this.controls.get(box);
-    note.textContent = kRefusals[window];
+  /** @param {WindowName} window @param {string} box @param {string} words */
+  tellRefusal(window, box, words) {
+    const note = this.byId(`${window}-refusal`);
+    const face = box ? this.controls.get(box) : undefined;
+    note.textContent = words;
     if (face) {
-      const el = face.element;
-      const client = this.clients[window];
+      const el = /** @type {HTMLElement} */ (face.element);
+      const client = /** @type {HTMLElement} */ (this.byId(window).querySelector('.client'));
       const left = Math.max(0, Math.min(el.offsetLeft, client.clientWidth - note.offsetWidth - 2));
       note.style.left = `${left}px`;
       note.style.top = `${el.offsetTop + el.offsetHeight + 2}px`;
@@ -360,8 +350,7 @@ export class Page {
 
   clearRefusal() {
     clearTimeout(this.refusalTimer);
-    for (const window of ['fmGeo', 'fmTire']) {
-      const note = this.document.getElementById(`${window}-refusal`);
+    for (const note of this.document.querySelectorAll('.frame .refusal')) {
       if (note.textContent) note.textContent = '';
     }
   }

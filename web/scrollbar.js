@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
@@ -14,7 +15,11 @@ const kThumbMin = 26; // the desktop's shortest thumb, in CSS pixels
 const kWheelNotch = 120; // pixels of a wheel's delta to one notch
 const kWheelLines = 3; // small steps to one notch
 
+/** @typedef {import('./page.js').Page} Page */
+/** @typedef {Extract<import('./steerwise').Shown, {kind: 'scrollbar'}>} BarState */
+
 // The desktop's integer mapping between values and pixels: both round half up.
+/** @param {number} min @param {number} max @param {number} value @param {number} span */
 function positionFromValue(min, max, value, span) {
   if (span <= 0 || value < min || max <= min) return 0;
   if (value > max) return span;
@@ -22,6 +27,7 @@ function positionFromValue(min, max, value, span) {
   return Math.floor((2 * (value - min) * span + range) / (2 * range));
 }
 
+/** @param {number} min @param {number} max @param {number} pos @param {number} span */
 function valueFromPosition(min, max, pos, span) {
   if (span <= 0 || pos <= 0) return min;
   if (pos >= span) return max;
@@ -30,14 +36,18 @@ function valueFromPosition(min, max, pos, span) {
 }
 
 export class ScrollBarFace {
+  /** @param {HTMLElement} element @param {Page} page */
   constructor(element, page) {
     this.element = element;
     this.page = page;
     this.name = element.id;
-    this.track = element.querySelector('.track');
-    this.thumb = element.querySelector('.thumb');
+    this.track = /** @type {HTMLElement} */ (element.querySelector('.track'));
+    this.thumb = /** @type {HTMLElement} */ (element.querySelector('.thumb'));
     this.arrows = element.querySelectorAll('.arrow');
+    /** @type {BarState} */
     this.state = {
+      kind: 'scrollbar',
+      control: element.id,
       value: Number(element.getAttribute('aria-valuenow')),
       min: Number(element.getAttribute('aria-valuemin')),
       max: Number(element.getAttribute('aria-valuemax')),
@@ -45,8 +55,15 @@ export class ScrollBarFace {
       largeChange: 1,
       enabled: true,
     };
+    /** @type {ReturnType<typeof setTimeout> | null} */
     this.repeat = null;
+    /** @type {{offset: number, pointerId: number} | null} */
     this.drag = null;
+    /** @type {Element | null} */
+    this.pressed = null;
+    /** @type {{thumb: number, left: number} | undefined} */
+    this.placed = undefined;
+    this.pointerX = 0;
     this.wheelSteps = 0;
     // The track's length and the bar's height, as the layout last gave them: kept, so that
     // showing a new value writes to the page without reading its layout back.
@@ -74,10 +91,12 @@ export class ScrollBarFace {
 
   // Only what changed is written: a refresh sends every bar it moves, and a write of the same
   // value would still have the page restyle the bar.
+  /** @param {BarState} state */
   show(state) {
     const was = this.state;
     this.state = state;
     const el = this.element;
+    /** @param {string} name @param {string} value */
     const set = (name, value) => {
       if (el.getAttribute(name) !== value) el.setAttribute(name, value);
     };
@@ -118,6 +137,7 @@ export class ScrollBarFace {
 
   // ---- Pointer -------------------------------------------------------------------------
 
+  /** @param {PointerEvent} e */
   pointerDown(e) {
     if (e.button !== 0 || !this.state.enabled) return; // a disabled bar: the window's
     e.preventDefault();
@@ -125,7 +145,7 @@ export class ScrollBarFace {
     this.page.focusForInput(this.element);
     if (!this.state.enabled) return; // the box just left may have made this the unknown
     this.element.setPointerCapture(e.pointerId);
-    const arrow = e.target.closest('.arrow');
+    const arrow = /** @type {Element} */ (e.target).closest('.arrow');
     if (arrow) {
       const direction = arrow.classList.contains('up') ? 1 : -1;
       arrow.classList.add('pressed');
@@ -155,6 +175,7 @@ export class ScrollBarFace {
     });
   }
 
+  /** @param {PointerEvent} e */
   pointerMove(e) {
     if (this.drag && e.pointerId === this.drag.pointerId) {
       const g = this.geometry();
@@ -166,6 +187,7 @@ export class ScrollBarFace {
     }
   }
 
+  /** @param {PointerEvent} e */
   pointerUp(e) {
     if (this.drag && e.pointerId === this.drag.pointerId) {
       this.drag = null;
@@ -175,6 +197,7 @@ export class ScrollBarFace {
     this.stop();
   }
 
+  /** @param {PointerEvent} e */
   trackX(e) {
     const box = this.track.getBoundingClientRect();
     // In CSS pixels of the layout, whatever transform the page is under.
@@ -182,6 +205,7 @@ export class ScrollBarFace {
     return (e.clientX - box.left) * scale;
   }
 
+  /** @param {() => boolean | void} step */
   startRepeat(step) {
     this.stopRepeat();
     const tick = () => {
@@ -212,10 +236,12 @@ export class ScrollBarFace {
 
   // ---- Keyboard ------------------------------------------------------------------------
 
+  /** @param {KeyboardEvent} e */
   keyDown(e) {
     if (!this.state.enabled || e.altKey || e.ctrlKey || e.metaKey) return;
     const c = this.calculator;
     const n = this.name;
+    /** @type {Record<string, () => void>} */
     const actions = {
       ArrowLeft: () => c.arrow(n, -1),
       ArrowDown: () => c.arrow(n, -1),
@@ -234,6 +260,7 @@ export class ScrollBarFace {
 
   // ---- Wheel ---------------------------------------------------------------------------
 
+  /** @param {WheelEvent} e */
   wheel(e) {
     if (!this.state.enabled || e.ctrlKey) return;
     e.preventDefault();

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // The calculator compiled to WebAssembly, as the page sees it: the two windows' controls by
-// name, the user's actions passed in as the forms run time's events, and what the windows
-// show passed out through one listener. Everything the calculator does happens behind this
-// boundary, in the same C++ as the desktop program.
+// name, the user's actions and the page's facts passed in, and what the windows show and what
+// the run time asks of the page passed out through one listener. Everything the calculator
+// does, the focus rules included, happens behind this boundary, in the same C++ as the
+// desktop program. The messages are declared here once: messages.js, which makes them, and
+// the page's scripts, which take them, are type-checked against this file.
 
 /** The symbols of the user's locale, as whole strings: direction marks included. */
 export interface NumberSymbols {
@@ -16,6 +18,9 @@ export interface NumberSymbols {
   /** The locale's digit zero; the other nine follow it. One code point. */
   zero: string;
 }
+
+/** A window: its element's id. */
+export type WindowName = 'fmGeo' | 'fmTire';
 
 /** What a control shows, sent whole each time code changes any of it. */
 export type Shown =
@@ -36,71 +41,28 @@ export type Shown =
   | { kind: 'line'; control: string; x1: number; y1: number; x2: number; y2: number }
   | { kind: 'circle'; control: string; left: number; top: number; width: number; height: number };
 
-/** What the windows' handlers ask of the page. */
+/** What the run time asks of the page. */
 export type Request =
-  /** One Tab keystroke queued to the window: it moves the focus once the running call has returned. */
-  | { kind: 'tab'; window: 'fmGeo' | 'fmTire' }
-  | { kind: 'beep'; window: 'fmGeo' | 'fmTire' }
-  /** The keyboard focus to this control; kept for later when its window is hidden. */
-  | { kind: 'focus'; control: string }
+  /**
+   * The keyboard focus to this control, by a Tab (a box's whole text selected) or by code. The
+   * listener returns true when the control has the focus now (the page has then reported it
+   * with focusEntered); a hidden window cannot take it, and the run time keeps it for later.
+   */
+  | { kind: 'focus'; control: string; by: 'tab' | 'backtab' | 'code' }
   | { kind: 'selectAll'; control: string }
-  /** The tyre-size window shown (created first when it did not exist) and given the keyboard. */
-  | { kind: 'showTire' }
-  /** The tyre-size window hidden, kept as it is. */
-  | { kind: 'hideTire' }
-  /** The main window's description: the quantities the diagram shows, and the unknown. */
+  /** The window shown, or brought to the front, taking the keyboard; then a focus follows. */
+  | { kind: 'show'; window: WindowName }
+  /** The window hidden, kept as it is. */
+  | { kind: 'hide'; window: WindowName }
+  /** The window gone (the tyre-size window, closed): hidden; made afresh when shown again. */
+  | { kind: 'drop'; window: WindowName }
+  | { kind: 'beep'; window: WindowName }
+  /** A value refused, told once the event has returned: the words, by the box at fault ('' none). */
+  | { kind: 'refused'; window: WindowName; control: string; text: string }
+  /** The main window's description, told when it changes: the quantities the diagram shows, and the unknown. */
   | { kind: 'description'; window: 'fmGeo'; text: string };
 
 export type Message = Shown | Request;
-
-export interface Calculator {
-  /**
-   * Creates the main window and raises its load event. Every control's state and the window's
-   * description are sent to the listener before this returns.
-   */
-  start(symbols: NumberSymbols, listener: (message: Message) => void): void;
-
-  // Text boxes.
-  /** The user has changed the box's text; the page shows it already. */
-  edited(control: string, text: string): void;
-  /** A character key typed in the box, before it takes effect (13 for Enter). The code the handler leaves; 0 swallows the key. */
-  keyPress(control: string, code: number): number;
-  lostFocus(control: string): void;
-
-  // Scroll bars. A disabled bar takes none of these.
-  /** An arrow button or arrow key: -1 left, +1 right; the small step. */
-  arrow(control: string, direction: number): void;
-  /** A press in the track beside the thumb, or Page Up / Page Down: the large step. */
-  track(control: string, direction: number): void;
-  /** A new value from the user (Home, End, the wheel), held within the range. */
-  setValue(control: string, value: number): void;
-  pressThumb(control: string): void;
-  dragThumb(control: string, value: number): void;
-  releaseThumb(control: string): void;
-
-  // Option buttons and command buttons.
-  /** A click (or Space) on an option button or a command button. */
-  click(control: string): void;
-  /** An arrow key on an option button: the button now selected, to take the focus. */
-  optionArrow(control: string, direction: number): string;
-
-  // Windows.
-  /** A click on the window's bare background. */
-  formClick(window: 'fmGeo' | 'fmTire'): void;
-  /**
-   * Where a Tab from the control lands in its window ('' from nothing), backwards for Shift
-   * and Tab: disabled controls skipped, the option buttons one stop. '' when nothing takes it.
-   */
-  tabTarget(window: 'fmGeo' | 'fmTire', from: string, backwards: boolean): string;
-  /** The tyre-size window's close box: the window is destroyed, what was typed in it lost. */
-  closeTire(): void;
-
-  /**
-   * Every handler as it begins and ends, to the given listener (none: no more). For tests
-   * that follow the handlers' nesting; the page itself never asks.
-   */
-  traceHandlers(listener?: ((step: HandlerStep) => void) | null): void;
-}
 
 export interface HandlerStep {
   kind: 'trace';
@@ -108,6 +70,67 @@ export interface HandlerStep {
   /** 1 for a handler the user's action raised, one more for each handler nested inside it. */
   depth: number;
   handler: string;
+}
+
+export interface Calculator {
+  /**
+   * Creates the main window and raises its load event. Every control's state and the window's
+   * description are sent to the listener before this returns. The listener's return value
+   * counts for a 'focus' message only.
+   */
+  start(symbols: NumberSymbols, listener: (message: Message) => boolean | void): void;
+
+  // Text boxes.
+  /** The user has changed the box's text; the page shows it already. */
+  edited(control: string, text: string): void;
+  /** A character key typed in the box, before it takes effect (13 for Enter). The code the handler leaves; 0 swallows the key. */
+  keyPress(control: string, code: number): number;
+
+  // Scroll bars. A disabled bar takes none of these.
+  /** An arrow button or arrow key: -1 left, +1 right; the small step. */
+  arrow(control: string, direction: number): void;
+  /** A press in the track beside the thumb, or Page Up / Page Down: the large step. */
+  track(control: string, direction: number): void;
+  /** A new value from the user (Home, End, the wheel), held within the range; ignored while the thumb is held. */
+  setValue(control: string, value: number): void;
+  pressThumb(control: string): void;
+  dragThumb(control: string, value: number): void;
+  releaseThumb(control: string): void;
+
+  // Option buttons and command buttons.
+  /** A click (or Space) on an option button, its caption included, or on a command button. */
+  click(control: string): void;
+  /** An arrow key on an option button: the button now selected, to take the focus. */
+  optionArrow(control: string, direction: number): string;
+
+  // The page's facts, for the run time's focus rules.
+  /** The keyboard focus entered a control of the window, by whatever means. */
+  focusEntered(window: WindowName, control: string): void;
+  /** The window's control lost the focus to nothing within the page (not to another window, nor the browser's own). */
+  focusLeft(window: WindowName): void;
+  /** The user turned to the window (a press in it while the other had the focus), or it first shows: its own control takes the focus back. */
+  activated(window: WindowName): void;
+  /**
+   * Tab (Shift+Tab backwards) in the window: the focus moves in the form's order, and true is
+   * returned. False past the last stop (the first, backwards): the page lets the focus leave
+   * the window as the browser moves it.
+   */
+  tabPressed(window: WindowName, backwards: boolean): boolean;
+  /** The focus one stop on or back, wrapping round: a command button's arrow keys. */
+  stepFocus(window: WindowName, backwards: boolean): void;
+  /** A click on the window's bare background: the main window's click event; nothing for 'fmTire', which has no handler. */
+  formClick(window: WindowName): void;
+  /** The window's close box: the tyre-size window is destroyed, what was typed in it lost; nothing for 'fmGeo'. */
+  closeWindow(window: WindowName): void;
+  /** The DOM event that passed the user's action in is done: queued Tabs move the focus, a refusal is told. */
+  eventReturned(): void;
+
+  /**
+   * Every handler as it begins and ends, to the given listener; null: no more. The argument
+   * is required (called without one, the binding throws). For tests that follow the handlers'
+   * nesting; the page itself never asks.
+   */
+  traceHandlers(listener: ((step: HandlerStep) => void) | null): void;
 }
 
 export interface ModuleOptions {

@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
@@ -8,6 +9,7 @@
 
 const kMarks = /[\u200e\u200f\u061c]/g;
 
+/** @param {string[] | undefined} languages @param {Intl.NumberFormatOptions} options */
 function formatter(languages, options) {
   try {
     return new Intl.NumberFormat(languages, { useGrouping: false, ...options });
@@ -22,7 +24,7 @@ export function numberSymbols(languages = navigator.languages) {
   const whole = formatter(langs, { maximumFractionDigits: 0 });
 
   const zero = String.fromCodePoint(whole.format(0).replace(kMarks, '').codePointAt(0));
-  const digit = (d) => String.fromCodePoint(zero.codePointAt(0) + d);
+  const digit = (/** @type {number} */ d) => String.fromCodePoint(zero.codePointAt(0) + d);
   const one = digit(1);
 
   // "1.5": what stands between the one and the five.

@@ -7,7 +7,7 @@
 // button and once on the caption, and the two must leave the page the same.
 'use strict';
 
-const { test, expect, ENGINE } = require('./lib/engine');
+const { test, expect } = require('./lib/engine');
 const { openPage, readState, typeInto } = require('./lib/page');
 
 function settle(page) {
@@ -73,9 +73,6 @@ function selectedBox(page) {
 
 for (const s of SELECTIONS) {
   test(`a click on the caption "Trail" selects it after ${s.how}`, async ({ page }) => {
-    // Chromium gives the focus to the button and leaves it unselected; the page must select
-    // it itself there.
-    test.fail(ENGINE === 'chromium', 'chromium: a caption click after a text selection selects nothing, a known fault of the page');
     const play = async (click) => {
       await openPage(page);
       await s.select(page);

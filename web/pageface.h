@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Steerwise developers
+// SPDX-License-Identifier: MIT
+
+// The page as the desk sees it: one face for each window, made from one template, and the
+// page as a whole. Whatever code changes on a control, and whatever the desk asks of the page,
+// goes out as one message each through the page's listener (messages.js makes them).
+#pragma once
+
+#include "desk.h"
+
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+
+// In messages.js. A window goes by its name; a focus is given 0 by Tab, 1 by Shift+Tab, 2 by
+// code; a window is 0 shown, 1 hidden, 2 dropped, 3 beeping.
+extern "C" {
+void steer_listen(emscripten::EM_VAL listener);
+void steer_post_textbox(const char* control, const char16_t* text, int locked);
+void steer_post_scrollbar(const char* control, int value, int min, int max, int smallChange,
+                          int largeChange, int enabled);
+void steer_post_option(const char* control, int selected, int enabled);
+void steer_post_button(const char* control, int enabled);
+void steer_post_line(const char* control, double x1, double y1, double x2, double y2);
+void steer_post_circle(const char* control, double left, double top, double width, double height);
+int steer_post_focus(const char* control, int by);
+void steer_post_select_all(const char* control);
+void steer_post_window(int kind, const char* window);
+void steer_post_refused(const char* window, const char* control, const char16_t* text);
+void steer_post_description(const char16_t* text);
+void steer_trace_to(emscripten::EM_VAL listener);
+void steer_post_trace(const char* what, int depth, const char* handler);
+}
+
+namespace steer::web {
+
+// A control's whole state, as the page shows it. Labels show nothing that changes.
+inline void post(const forms::Control& c)
+{
+    using namespace forms;
+    const char* name = c.name();
+    if (const auto* box = dynamic_cast<const TextBox*>(&c))
+        steer_post_textbox(name, box->Text().c_str(), box->Locked());
+    else if (const auto* bar = dynamic_cast<const ScrollBar*>(&c))
+        steer_post_scrollbar(name, bar->Value(), bar->Min(), bar->Max(), bar->SmallChange(),
+                             bar->LargeChange(), bar->Enabled());
+    else if (const auto* option = dynamic_cast<const OptionButton*>(&c))
+        steer_post_option(name, option->Value(), option->Enabled());
+    else if (const auto* button = dynamic_cast<const CommandButton*>(&c))
+        steer_post_button(name, button->Enabled());
+    else if (const auto* line = dynamic_cast<const Line*>(&c))
+        steer_post_line(name, line->X1(), line->Y1(), line->X2(), line->Y2());
+    else if (const auto* circle = dynamic_cast<const CircleShape*>(&c))
+        steer_post_circle(name, circle->Left(), circle->Top(), circle->Width(), circle->Height());
+}
+
+// One window of the page: every control's state sent as it is made and whenever code changes
+// it, and what the desk asks of the window.
+template <class F> class PageWindow : public forms::WindowScreen {
+public:
+    PageWindow(F& form, forms::Window id)
+        : form_(form)
+        , id_(forms::windowName(id))
+    {
+        for (forms::Control* c : form_.controls()) {
+            c->shown = [c] { post(*c); };
+            post(*c);
+        }
+    }
+    ~PageWindow() override
+    {
+        for (forms::Control* c : form_.controls())
+            c->shown = nullptr;
+    }
+    PageWindow(const PageWindow&) = delete;
+    PageWindow& operator=(const PageWindow&) = delete;
+
+    bool focus(forms::Control& control, forms::FocusBy how) override
+    {
+        const int by = how == forms::FocusBy::Tab ? 0 : how == forms::FocusBy::Backtab ? 1 : 2;
+        return steer_post_focus(control.name(), by) != 0;
+    }
+    void selectAll(forms::TextBox& box) override { steer_post_select_all(box.name()); }
+    void show() override { steer_post_window(0, id_); }
+    void hide() override { steer_post_window(1, id_); }
+    void drop() { steer_post_window(2, id_); }
+    void beep() override { steer_post_window(3, id_); }
+    void refused(const forms::TextBox* box, const std::u16string& words) override
+    {
+        steer_post_refused(id_, box ? box->name() : "", words.c_str());
+    }
+
+private:
+    F& form_;
+    const char* id_;
+};
+
+// The page as a whole: its listener, the locale's symbols, and both windows' faces.
+class PageScreen : public forms::DeskScreen {
+public:
+    PageScreen(forms::Desk& desk, NumberSymbols symbols, emscripten::val listener)
+        : symbols_(std::move(symbols))
+        , listener_(std::move(listener))
+    {
+        steer_listen(listener_.as_handle());
+        main_.emplace(desk.geo(), forms::Window::fmGeo);
+    }
+
+    forms::WindowScreen& mainWindow() override { return *main_; }
+    forms::WindowScreen& makeTire(forms::fmTire& form) override
+    {
+        return tire_.emplace(form, forms::Window::fmTire);
+    }
+    void dropTire() override
+    {
+        if (tire_)
+            tire_->drop();
+        tire_.reset();
+    }
+    void described(const std::u16string& text) override { steer_post_description(text.c_str()); }
+    // The page tells the desk at the end of every DOM event it passes in.
+    void callAfterEvent() override { }
+    NumberSymbols numberSymbols() const override { return symbols_; }
+
+private:
+    NumberSymbols symbols_;
+    emscripten::val listener_;
+    std::optional<PageWindow<forms::fmGeo>> main_;
+    std::optional<PageWindow<forms::fmTire>> tire_;
+};
+
+} // namespace steer::web
