@@ -275,11 +275,10 @@ export class EarlyActions {
     const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
     target.dispatchEvent(event);
     if (original || event.defaultPrevented) return;
-    if (init.key === 'Tab') {
-      const window = page.windowOf(target);
-      const next = window && page.calculator.tabTarget(window, page.controlOf(target) ?? '', init.shiftKey);
-      if (next) page.focusControl(next, { selectText: true });
-    } else if (init.ctrlKey || init.metaKey || init.altKey) {
+    // A Tab the page did not take was one past its window's first or last stop: the browser
+    // would have moved the focus out of the window, which a replay leaves alone.
+    if (init.key === 'Tab') return;
+    if (init.ctrlKey || init.metaKey || init.altKey) {
       if (init.key.toLowerCase() === 'a' && this.isTextBox(target)) target.select();
     } else if (init.key === 'Backspace') this.typeInto(target, 'deleteContentBackward', '');
     else if (init.key === 'Delete') this.typeInto(target, 'deleteContentForward', '');
