@@ -12,6 +12,7 @@
 #include "geoform.h"
 #include "quantities.h"
 #include "tireform.h"
+#include "jsonout.h"
 #include "words.h"
 
 #include <cstdio>
@@ -23,16 +24,7 @@ namespace {
 
 void put(const std::string& s)
 {
-    std::putchar('"');
-    for (const char c : s) {
-        if (c == '"' || c == '\\')
-            std::printf("\\%c", c);
-        else if (static_cast<unsigned char>(c) < 0x20)
-            std::printf("\\u%04x", c);
-        else
-            std::putchar(c);
-    }
-    std::putchar('"');
+    steer::web::putJson(s);
 }
 
 void put(std::string_view s)

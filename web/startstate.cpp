@@ -8,6 +8,7 @@
 // language until the calculator takes over.
 
 #include "geoform.h"
+#include "jsonout.h"
 #include "words.h"
 
 #include <cstdio>
@@ -31,31 +32,12 @@ public:
 
 void put(const std::string& s)
 {
-    std::putchar('"');
-    for (const char c : s) {
-        if (c == '"' || c == '\\')
-            std::printf("\\%c", c);
-        else if (static_cast<unsigned char>(c) < 0x20)
-            std::printf("\\u%04x", c);
-        else
-            std::putchar(c);
-    }
-    std::putchar('"');
+    steer::web::putJson(s);
 }
 
-// UTF-16 as JSON escapes: the texts may hold any character.
 void put(const std::u16string& s)
 {
-    std::putchar('"');
-    for (const char16_t c : s) {
-        if (c == u'"' || c == u'\\')
-            std::printf("\\%c", static_cast<char>(c));
-        else if (c < 0x20 || c > 0x7e)
-            std::printf("\\u%04x", static_cast<unsigned>(c));
-        else
-            std::putchar(static_cast<char>(c));
-    }
-    std::putchar('"');
+    steer::web::putJson(s);
 }
 
 // A coordinate as the page receives it: the float widened to a double, every digit kept.
