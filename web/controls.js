@@ -164,6 +164,7 @@ export class LineFace {
 // the box. A user unit is wider than high, so in units the circle is an ellipse. The scales,
 // twips to the user unit and to the page's pixel, are the windows' own: the build writes them
 // on the diagram.
+/** @param {SVGSVGElement | null | undefined} svg */
 function scalesOf(svg) {
   const [x, y] = (svg?.dataset.twipsPerUnit || '1 1').split(' ').map(Number);
   return { x, y, pixel: Number(svg?.dataset.twipsPerPixel || 1) };
@@ -173,7 +174,7 @@ export class CircleFace {
   /** @param {Element} element */
   constructor(element) {
     this.element = element;
-    this.scales = scalesOf(element.ownerSVGElement);
+    this.scales = scalesOf(/** @type {SVGElement} */ (element).ownerSVGElement);
     // The wheel's outline is 2 pixels wide, the axle's 1 (style.css).
     this.outline = element.classList.contains('wheel') ? 2 : 1;
   }
