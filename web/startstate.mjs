@@ -40,6 +40,17 @@ function setAttributes(id, attributes) {
 }
 
 // An element of the drawing as the page's faces see it: attributes by name.
+// The diagram's own data attributes (data-twips-per-unit ...), as the page's element has them.
+const diagram = (() => {
+  const svg = /<svg\b[^>]*\bid="diagram"[^>]*>/.exec(html);
+  if (!svg) fail('no diagram in the page');
+  const dataset = {};
+  for (const [, name, value] of svg[0].matchAll(/\bdata-([a-z-]+)="([^"]*)"/g)) {
+    dataset[name.replace(/-([a-z])/g, (_, c) => c.toUpperCase())] = value;
+  }
+  return { dataset };
+})();
+
 function drawn(id) {
   const tag = new RegExp(`<[a-zA-Z]+\\b[^>]*\\bid="${id}"[^>]*>`).exec(html);
   if (!tag) fail(`no element with the id ${id}`);
@@ -48,6 +59,8 @@ function drawn(id) {
   return {
     element: {
       classList: { contains: (name) => classes.includes(name) },
+      // The circle fit reads its scales off the diagram, as the page's elements do.
+      ownerSVGElement: diagram,
       getAttribute: (name) => attributes[name] ?? null,
       setAttribute: (name, value) => {
         attributes[name] = value;
