@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
@@ -10,10 +11,25 @@
 // first (Enter, a press, a key on a control, the focus leaving a changed box): from then on,
 // every key and press waits, for its effect depends on what that action does.
 
+/** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
+/** @typedef {import('./page.js').Page} Page */
+/**
+ * What the user did before the page was made, kept to be done then.
+ * @typedef {{ kind: 'focus' | 'blur', target: HTMLElement }
+ *   | { kind: 'input', target: HTMLInputElement, value: string }
+ *   | { kind: 'mouse', type: 'mousedown' | 'click', target: HTMLElement, init: MouseEventInit }
+ *   | { kind: 'bar', target: HTMLElement, part: 'arrow' | 'track' | 'thumb', direction: number }
+ *   | { kind: 'key', target: HTMLElement | null, init: KeyboardEventInit }
+ *   | { kind: 'type', target?: undefined, inputType: string, data: string }
+ *   | { kind: 'wheel', target: HTMLElement, init: WheelEventInit }} EarlyAction
+ */
+/** An event whose target is one of the page's elements. @template {Event} E @typedef {E & { target: HTMLElement }} On */
+
 const kControls = '#windows';
 const kTextBox = 'input[type="text"]';
 
 // A number written with the default symbols, written with the language's.
+/** @param {string} text @param {NumberSymbols} symbols */
 function localise(text, symbols) {
   const zero = symbols.zero.codePointAt(0);
   return text.replace(/[-.0-9]/g, (c) => {
@@ -25,30 +41,36 @@ function localise(text, symbols) {
 
 // The start texts (the boxes as built, and the window's description) in the language's
 // symbols. A box the user has typed into keeps what was typed.
+/** @param {Document} document @param {NumberSymbols} symbols */
 export function localiseStart(document, symbols) {
   const plain = symbols.decimal === '.' && symbols.minus === '-' && symbols.zero === '0';
   if (plain) return;
-  for (const box of document.querySelectorAll(`#fmGeo ${kTextBox}`)) box.defaultValue = localise(box.defaultValue, symbols);
+  for (const box of /** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(`#fmGeo ${kTextBox}`))) box.defaultValue = localise(box.defaultValue, symbols);
   const description = document.getElementById('fmGeo-description');
   description.textContent = description.textContent.replace(/-?[0-9]+(\.[0-9]+)?/g, (n) => localise(n, symbols));
 }
 
+/** @param {MouseEvent} e @returns {MouseEventInit} */
 function mouseInit(e) {
   const { button, buttons, clientX, clientY, screenX, screenY, detail, shiftKey, ctrlKey, altKey, metaKey } = e;
   return { button, buttons, clientX, clientY, screenX, screenY, detail, shiftKey, ctrlKey, altKey, metaKey };
 }
 
+/** @param {KeyboardEvent} e @returns {KeyboardEventInit} */
 function keyInit(e) {
   const { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey } = e;
   return { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey };
 }
 
 export class EarlyActions {
+  /** @param {Document} document */
   constructor(document) {
     this.document = document;
+    /** @type {EarlyAction[]} */
     this.actions = [];
     this.held = false;
     this.typed = false;
+    /** @type {[string, (e: Event) => void][]} */
     this.listeners = [];
     this.focusPlaced = false;
 
@@ -58,15 +80,16 @@ export class EarlyActions {
       this.focusPlaced = true;
       this.actions.push({ kind: 'focus', target: active });
     }
-    for (const box of document.querySelectorAll(kTextBox)) {
+    for (const box of /** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(kTextBox))) {
       if (box.value !== box.defaultValue) {
         this.actions.push({ kind: 'input', target: box, value: box.value });
         this.typed = true;
       }
     }
 
+    /** @param {string} type @param {(e: any) => void} handler */
     const on = (type, handler) => {
-      const listener = (e) => handler.call(this, e);
+      const listener = (/** @type {Event} */ e) => handler.call(this, e);
       globalThis.addEventListener(type, listener, { capture: true, passive: false });
       this.listeners.push([type, listener]);
     };
@@ -81,20 +104,24 @@ export class EarlyActions {
     on('wheel', this.wheel);
   }
 
+  /** @param {any} element @returns {element is HTMLElement} */
   isControl(element) {
     return Boolean(element && element.id && element.closest?.(kControls) && element.matches('input, button, [tabindex], .bar'));
   }
 
+  /** @param {any} element @returns {element is HTMLInputElement} */
   isTextBox(element) {
     return Boolean(element && element.matches?.(kTextBox));
   }
 
   // What waits for the calculator, and what comes after it waits too.
+  /** @param {EarlyAction} action */
   keep(action) {
     this.actions.push(action);
     this.held = true;
   }
 
+  /** @param {FocusEvent} e */
   focusIn(e) {
     if (!this.isControl(e.target)) return;
     this.focusPlaced = true;
@@ -103,11 +130,13 @@ export class EarlyActions {
     if (this.typed) this.held = true;
   }
 
+  /** @param {FocusEvent} e */
   focusOut(e) {
     if (!this.isControl(e.target) || e.relatedTarget) return;
     this.actions.push({ kind: 'blur', target: e.target });
   }
 
+  /** @param {On<MouseEvent>} e */
   mouseDown(e) {
     const target = e.target;
     if (this.isTextBox(target) && !target.disabled) {
@@ -121,10 +150,11 @@ export class EarlyActions {
     if (!target.closest(kControls)) return;
     this.keep({ kind: 'mouse', type: 'mousedown', target, init: mouseInit(e) });
     // The focus shows where the press puts it.
-    const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled');
+    const control = /** @type {HTMLElement | null} */ (target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled'));
     control?.focus({ preventScroll: true });
   }
 
+  /** @param {On<MouseEvent>} e */
   click(e) {
     const target = e.target;
     if (!target.closest(kControls) || this.isTextBox(target)) return;
@@ -133,11 +163,13 @@ export class EarlyActions {
   }
 
   // A press on an enabled scroll bar: an arrow, the track beside the thumb, or the thumb.
+  /** @param {On<PointerEvent>} e */
   pointerDown(e) {
-    const bar = e.target.closest?.('.bar');
+    const bar = /** @type {HTMLElement | null} */ (e.target.closest?.('.bar'));
     if (!bar || e.button !== 0 || bar.getAttribute('aria-disabled') === 'true') return;
     e.preventDefault();
     const arrow = e.target.closest('.arrow');
+    /** @type {'arrow' | 'track' | 'thumb'} */
     let part;
     let direction = 0;
     if (arrow) {
@@ -155,6 +187,7 @@ export class EarlyActions {
     bar.focus({ preventScroll: true });
   }
 
+  /** @param {On<KeyboardEvent>} e */
   keyDown(e) {
     const target = e.target;
     if (e.isComposing) return;
@@ -183,6 +216,7 @@ export class EarlyActions {
     this.keep({ kind: 'key', target, init: keyInit(e) });
   }
 
+  /** @param {InputEvent} e */
   beforeInput(e) {
     if (!this.held || !this.isTextBox(e.target)) return;
     e.preventDefault();
@@ -190,14 +224,16 @@ export class EarlyActions {
     this.actions.push({ kind: 'type', inputType: e.inputType, data });
   }
 
+  /** @param {Event} e */
   input(e) {
     if (this.held || !this.isTextBox(e.target)) return;
     this.typed = true;
     this.actions.push({ kind: 'input', target: e.target, value: e.target.value });
   }
 
+  /** @param {On<WheelEvent>} e */
   wheel(e) {
-    const bar = e.target.closest?.('.bar');
+    const bar = /** @type {HTMLElement | null} */ (e.target.closest?.('.bar'));
     if (!bar || e.ctrlKey || bar.getAttribute('aria-disabled') === 'true') return;
     e.preventDefault();
     const { deltaX, deltaY, deltaZ, deltaMode, shiftKey, ctrlKey, altKey, metaKey, clientX, clientY } = e;
@@ -206,6 +242,7 @@ export class EarlyActions {
 
   // The page takes over: made by the callback, once the focus is out of the windows (the page
   // sees it come back, as the actions have it), it does what was kept, in order.
+  /** @param {() => Page} makePage */
   release(makePage) {
     for (const [type, listener] of this.listeners) globalThis.removeEventListener(type, listener, { capture: true });
     this.listeners = [];
@@ -217,9 +254,10 @@ export class EarlyActions {
     return page;
   }
 
+  /** @param {Page} page @param {EarlyAction} action */
   replay(page, action) {
     const doc = this.document;
-    const target = action.target ?? doc.activeElement;
+    const target = /** @type {HTMLElement} */ (action.target ?? doc.activeElement);
     switch (action.kind) {
       case 'focus':
         if (doc.activeElement !== target) target.focus({ preventScroll: true });
@@ -228,14 +266,14 @@ export class EarlyActions {
         if (doc.activeElement === target) target.blur();
         break;
       case 'input':
-        target.value = action.value;
+        /** @type {HTMLInputElement} */ (target).value = action.value;
         target.dispatchEvent(new Event('input', { bubbles: true }));
         break;
       case 'mouse': {
         // A caption's click is its option's, as the browser passes it on.
         const option = action.type === 'click' && target.closest('label.option');
         const to = option && target.tagName !== 'INPUT' ? option.querySelector('input') : target;
-        to.dispatchEvent(new MouseEvent(action.type, { ...action.init, bubbles: true, cancelable: true, view: globalThis }));
+        to.dispatchEvent(new MouseEvent(action.type, { ...action.init, bubbles: true, cancelable: true, view: /** @type {any} */ (globalThis) }));
         break;
       }
       case 'bar':
@@ -255,6 +293,7 @@ export class EarlyActions {
     }
   }
 
+  /** @param {Page} page @param {EarlyAction & { kind: 'bar' }} action */
   replayBar(page, { target, part, direction }) {
     page.focusForInput(target);
     if (target.getAttribute('aria-disabled') === 'true') return;
@@ -270,6 +309,7 @@ export class EarlyActions {
 
   // A key the browser had acted on is only passed to the page; a key that waited is acted on
   // as the browser would have, where the page lets it.
+  /** @param {Page} page @param {HTMLElement} target @param {EarlyAction & { kind: 'key' }} action */
   replayKey(page, target, { target: original, init }) {
     if (!target || target === this.document.body) return;
     const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
@@ -285,6 +325,7 @@ export class EarlyActions {
     else if (init.key.length === 1) this.typeInto(target, 'insertText', init.key);
   }
 
+  /** @param {HTMLElement} target @param {string} inputType @param {string} data */
   typeInto(target, inputType, data) {
     if (!this.isTextBox(target) || target.readOnly) return;
     if (inputType === 'deleteContentBackward') this.document.execCommand('delete');

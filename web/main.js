@@ -1,3 +1,4 @@
+// @ts-check
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
