@@ -81,7 +81,10 @@ using T = TypeRole;
 using A = Align;
 
 // The main window's grid has four columns: box, unit, box, unit. Its first row is the side
-// view, the button below it, then each quantity's option button, boxes and bar.
+// view, the button below it, then each quantity's option button, boxes and bar. The rows are
+// in the order the window's controls are made, which is the order a screen reader reads
+// them in (and, where they overlap, the later one lies on top): the boxes, the bars, the
+// option buttons, the button, then the unit labels.
 // clang-format off
 inline constexpr WindowTable<23> kGeoTable{
     "fmGeo",
@@ -89,28 +92,28 @@ inline constexpr WindowTable<23> kGeoTable{
     4,
     {{
         {"txinDiameter", K::TextBox, {7560, 3120, 735, 285}, "", C::Plain, T::Default, A::Left, "", {4, 1, 1}},
-        {"in1", K::Label, {8280, 3136, 255, 255}, " in", C::Plain, T::Default, A::Left, "txinDiameter", {4, 2, 1}},
         {"txmmDiameter", K::TextBox, {8600, 3120, 735, 285}, "", C::Plain, T::Default, A::Left, "", {4, 3, 1}},
-        {"mm1", K::Label, {9240, 3129, 375, 255}, "mm", C::Plain, T::Default, A::Right, "txmmDiameter", {4, 4, 1}},
         {"txRake", K::TextBox, {7560, 4080, 735, 285}, "", C::Plain, T::Default, A::Left, "", {7, 1, 1}},
-        {"deg", K::Label, {8280, 4080, 855, 255}, " degrees", C::Plain, T::Default, A::Left, "txRake", {7, 2, 1}},
         {"txinTrail", K::TextBox, {7560, 5040, 735, 285}, "", C::Plain, T::Default, A::Left, "", {10, 1, 1}},
-        {"in2", K::Label, {8280, 5056, 255, 255}, " in", C::Plain, T::Default, A::Left, "txinTrail", {10, 2, 1}},
         {"txmmTrail", K::TextBox, {8595, 5040, 735, 285}, "", C::Plain, T::Default, A::Left, "", {10, 3, 1}},
-        {"mm2", K::Label, {9240, 5049, 375, 255}, "mm", C::Plain, T::Default, A::Right, "txmmTrail", {10, 4, 1}},
         {"txinOffset", K::TextBox, {7560, 6000, 735, 285}, "", C::Plain, T::Default, A::Left, "", {13, 1, 1}},
-        {"in3", K::Label, {8280, 6016, 255, 255}, " in", C::Plain, T::Default, A::Left, "txinOffset", {13, 2, 1}},
         {"txmmOffset", K::TextBox, {8598, 6000, 735, 285}, "", C::Plain, T::Default, A::Left, "", {13, 3, 1}},
-        {"mm3", K::Label, {9240, 6009, 375, 255}, "mm", C::Plain, T::Default, A::Right, "txmmOffset", {13, 4, 1}},
-        {"scOffset", K::ScrollBar, {5640, 6360, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {14, 1, 4}},
-        {"scTrail", K::ScrollBar, {5640, 5400, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {11, 1, 4}},
-        {"scRake", K::ScrollBar, {5640, 4440, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {8, 1, 4}},
         {"scDiameter", K::ScrollBar, {5640, 3480, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {5, 1, 4}},
+        {"scRake", K::ScrollBar, {5640, 4440, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {8, 1, 4}},
+        {"scTrail", K::ScrollBar, {5640, 5400, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {11, 1, 4}},
+        {"scOffset", K::ScrollBar, {5640, 6360, 3975, 255}, "", C::Plain, T::Default, A::Left, "", {14, 1, 4}},
         {"opWheel", K::OptionButton, {5640, 3143, 1334, 255}, "Diameter", C::Plain, T::Option, A::Left, "", {3, 1, 4}},
         {"opRake", K::OptionButton, {5640, 4080, 975, 255}, "Rake", C::Red, T::Option, A::Left, "", {6, 1, 4}},
         {"opTrail", K::OptionButton, {5640, 5063, 855, 255}, "Trail", C::Green, T::Option, A::Left, "", {9, 1, 4}},
         {"opOffset", K::OptionButton, {5640, 6023, 1095, 255}, "Offset", C::Blue, T::Option, A::Left, "", {12, 1, 4}},
         {"comTire", K::CommandButton, {6360, 1800, 3015, 495}, "Estimate diameter from metric tire size", C::Plain, T::Default, A::Centre, "", {2, 1, 4}},
+        {"in1", K::Label, {8280, 3136, 255, 255}, " in", C::Plain, T::Default, A::Left, "txinDiameter", {4, 2, 1}},
+        {"mm1", K::Label, {9240, 3129, 375, 255}, "mm", C::Plain, T::Default, A::Right, "txmmDiameter", {4, 4, 1}},
+        {"deg", K::Label, {8280, 4080, 855, 255}, " degrees", C::Plain, T::Default, A::Left, "txRake", {7, 2, 1}},
+        {"in2", K::Label, {8280, 5056, 255, 255}, " in", C::Plain, T::Default, A::Left, "txinTrail", {10, 2, 1}},
+        {"mm2", K::Label, {9240, 5049, 375, 255}, "mm", C::Plain, T::Default, A::Right, "txmmTrail", {10, 4, 1}},
+        {"in3", K::Label, {8280, 6016, 255, 255}, " in", C::Plain, T::Default, A::Left, "txinOffset", {13, 2, 1}},
+        {"mm3", K::Label, {9240, 6009, 375, 255}, "mm", C::Plain, T::Default, A::Right, "txmmOffset", {13, 4, 1}},
     }},
 };
 // clang-format on
