@@ -35,7 +35,9 @@ class FirefoxDriver {
   constructor(context, page) {
     this.context = context;
     this.page = page;
-    this.cannot = {};
+    this.cannot = {
+      drag: 'WebDriver BiDi moves the pointer in whole CSS pixels here, and at the page\'s scale a thumb place the desktop reached can fall between two of them (Chromium compares drags, its pointer takes fractions)',
+    };
   }
 
   async goto(url) { await this.page.goto(url, { waitUntil: 'load' }); }

@@ -22,6 +22,7 @@ const { DrivenPage } = require('./driven');
 const CANNOT = {
   tap: 'WebKitGTK\'s WebDriver turns touch pointer actions into mouse events: no touch event reaches the page',
   wheel: 'WebKitGTK\'s WebDriver delivers wheel steps a wheel action late: a second notch over another bar moves it by two',
+  drag: 'WebDriver moves the pointer in whole CSS pixels, and at the page\'s scale a thumb place the desktop reached can fall between two of them (Chromium compares drags, its pointer takes fractions)',
 };
 
 function miniBrowser() {
