@@ -83,8 +83,9 @@ using A = Align;
 // The main window's grid has four columns: box, unit, box, unit. Its first row is the side
 // view, the button below it, then each quantity's option button, boxes and bar. The rows are
 // in the order the window's controls are made, which is the order a screen reader reads
-// them in (and, where they overlap, the later one lies on top): the boxes, the bars, the
-// option buttons, the button, then the unit labels.
+// them in on the desktop (and, where they overlap, the later one lies on top): the boxes,
+// the bars, the option buttons, the button, then the unit labels. The page orders its
+// elements by the form's Tab order instead, each unit label after its box.
 // clang-format off
 inline constexpr WindowTable<23> kGeoTable{
     "fmGeo",

@@ -16,6 +16,7 @@
 #include "words.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,17 +110,53 @@ void putBar(const steer::forms::Form& form, std::string_view name)
     std::printf("]");
 }
 
+// The page's order of a window's controls, which is also the order the browser's own Tab
+// and a screen reader's cursor follow: the controls that take the focus in the form's Tab
+// order, each unit label right after the box it names, and any other label after the row
+// before it in the table.
+template <std::size_t N>
+std::vector<const steer::forms::ControlRow*> pageOrder(const steer::forms::Form& form,
+                                                       const steer::forms::WindowTable<N>& table)
+{
+    using namespace steer::forms;
+    std::vector<const ControlRow*> order;
+    auto follow = [&](std::string_view name) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const ControlRow& r = table.rows[i];
+            const bool after = r.kind == ControlKind::Label
+                               && (r.labelFor.empty() ? i > 0 && table.rows[i - 1].name == name
+                                                      : r.labelFor == name);
+            if (after)
+                order.push_back(&r);
+        }
+    };
+    for (const Control* c : form.controls()) {
+        const ControlRow* row = table.find(c->name());
+        if (!row || row->kind == ControlKind::Label)
+            continue;
+        order.push_back(row);
+        follow(row->name);
+    }
+    return order;
+}
+
 template <std::size_t N>
 void putWindow(const steer::forms::Form& form, const steer::forms::WindowTable<N>& table, bool last)
 {
     using namespace steer::forms;
+    const std::vector<const ControlRow*> order = pageOrder(form, table);
+    if (order.size() != N) {
+        std::fprintf(stderr, "pagewords: %.*s's controls and table differ\n",
+                     static_cast<int>(table.name.size()), table.name.data());
+        std::exit(1);
+    }
     std::printf("  {\"name\": ");
     put(table.name);
     std::printf(", \"client\": ");
     putRect(table.client);
     std::printf(", \"narrowColumns\": %d, \"controls\": [\n", table.narrowColumns);
     for (std::size_t i = 0; i < N; ++i) {
-        const ControlRow& r = table.rows[i];
+        const ControlRow& r = *order[i];
         std::printf("    {\"name\": ");
         put(r.name);
         std::printf(", \"kind\": \"%s\", \"rect\": ", kindName(r.kind));
