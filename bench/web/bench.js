@@ -34,9 +34,10 @@ const changes = Number(process.argv[4] || 1000);
 const phoneLoads = Math.max(7, Number(process.argv[5] || 7));
 const FRAME_MS = 1000 / 60;
 const LONG_TASK_MS = 100;
-// A slow 4G network as page-speed tools emulate a phone's: 150 ms round trips, 1.6 Mbit/s
-// down, 750 kbit/s up.
-const SLOW_4G = { offline: false, latency: 150, downloadThroughput: (1.6e6 * 0.9) / 8, uploadThroughput: (750e3 * 0.9) / 8 };
+// Chrome DevTools' "Slow 4G" preset, as page-speed tools apply it through the DevTools
+// protocol: 150 ms round trips made 562.5 ms a request (the protocol delays each request,
+// not each packet), 1.6 Mbit/s down and 750 kbit/s up, each times 0.9.
+const SLOW_4G = { offline: false, latency: 150 * 3.75, downloadThroughput: (1.6e6 * 0.9) / 8, uploadThroughput: (750e3 * 0.9) / 8 };
 const BUDGET = 250000; // bytes, as the build weighs the folder
 
 function files(dir) {
