@@ -38,17 +38,21 @@ function resolve(from, specifier) {
   return path.resolve(path.dirname(from), specifier);
 }
 
+// The source with each of the spans (none overlapping) replaced by its text.
+function splice(source, spans) {
+  let out = '';
+  let at = 0;
+  for (const span of [...spans].sort((a, b) => a.start - b.start)) {
+    out += source.slice(at, span.start) + span.text;
+    at = span.end;
+  }
+  return out + source.slice(at);
+}
+
 // The source without comments, and without the spaces that start its lines, outside the
 // template strings, which keep every character.
 function strip(source, comments, templates) {
-  const cuts = comments.map(({ start, end, block }) => ({ start, end, with: block ? ' ' : '' }));
-  let out = '';
-  let at = 0;
-  for (const cut of cuts.sort((a, b) => a.start - b.start)) {
-    out += source.slice(at, cut.start) + cut.with;
-    at = cut.end;
-  }
-  out += source.slice(at);
+  const out = splice(source, comments.map(({ start, end, block }) => ({ start, end, text: block ? ' ' : '' })));
   // Template strings are found again in the text without comments by their own text.
   const kept = templates.map(([s, e]) => source.slice(s, e)).filter((t) => t.includes('\n'));
   if (kept.length) return out.replace(/[ \t]+$/gm, '');
@@ -124,13 +128,7 @@ function load(file) {
   }
 
   // The edits and the comments never overlap: comments lie outside statements' heads.
-  let code = '';
-  let at = 0;
-  for (const e of edits.sort((a, b) => a.start - b.start)) {
-    code += source.slice(at, e.start) + e.text;
-    at = e.end;
-  }
-  code += source.slice(at);
+  let code = splice(source, edits);
   // Comments are cut from the edited text: their places shift by the edits before them.
   const shift = (pos) => {
     let delta = 0;
