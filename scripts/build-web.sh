@@ -7,7 +7,9 @@
 # desktop program; the build prints the folder's weight and fails past its budget.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+# The tests build the page too, and never run the installer: scripts/test.sh has installed
+# everything once at its start (STEER_NO_INSTALL=1).
+[ -n "${STEER_NO_INSTALL:-}" ] || "$root/scripts/install-deps.sh"
 
 # Debian's emscripten finds its JavaScript tools' modules (acorn) only in Debian's own node
 # module folder, which a node from elsewhere does not search.

@@ -20,7 +20,9 @@ if [ ! -x "$root/scripts/build-web.sh" ]; then
   echo "scripts/build-web.sh is missing: the page cannot be built" >&2
   exit 1
 fi
-"$root/scripts/build-web.sh"
+# What the page needs is installed by the test command at its start, never by a test: a
+# package install running meanwhile (the dpkg lock) must not fail it.
+STEER_NO_INSTALL=1 "$root/scripts/build-web.sh"
 
 # The page shows the one version and names its offline cache after it.
 version=$(sed -n 's/^project(Steerwise VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
