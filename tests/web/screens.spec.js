@@ -299,3 +299,28 @@ test.describe('a phone turned', () => {
     expect((await readState(page)).tire.texts[0]).toBe('120');
   });
 });
+
+test.describe('the side view at the limits', () => {
+  test.use({ viewport: { width: 375, height: 667 }, ...(ENGINE === 'chromium' ? { isMobile: true, hasTouch: true } : {}) });
+
+  test('the largest wheel, the longest trail either way, offset and rake at their ends: the side view shows them whole', async ({ page }) => {
+    await openPage(page);
+    const steps = [
+      ['txmmDiameter', '800'], ['txmmTrail', '-150'], ['txmmTrail', '300'], ['opTrail'], ['txRake', '65'],
+      ['txmmOffset', '200'], ['txRake', '10'], ['txmmOffset', '-50'], ['txmmDiameter', '400'],
+    ];
+    for (const [id, text] of steps) {
+      if (text === undefined) {
+        await page.locator(`#${id}`).click();
+      } else {
+        await typeInto(page, id, text);
+        await page.keyboard.press('Enter');
+      }
+      // Seen from the box just changed, at the foot of the rows.
+      expect(await problemsIn(page, { controls: ['txmmOffset'], boxes: [], longest: [], parts: DIAGRAM, unscrolled: false }),
+        `after ${id} ${text ?? 'clicked'}`).toEqual([]);
+    }
+    const s = await readState(page);
+    expect([s.option, s.boxes.txmmDiameter.text, s.boxes.txRake.text]).toEqual(['opTrail', '400', '10.0']);
+  });
+});
