@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Steerwise developers
 # SPDX-License-Identifier: MIT
 
-# Takes screenshots of the web page in headless Chromium, at a desktop's width and at a
-# phone's (at twice the pixel density, as a phone shows it), into docs/. Builds the page
+# Takes screenshots of the web page in headless Chromium, on a laptop and on a phone upright
+# and on its side (at twice the pixel density, as a phone shows it), into docs/. Builds the page
 # first (scripts/build-web.sh) and serves it on a free port of this computer meanwhile.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +24,7 @@ shoot() { # width, height, scale, output file
     --disable-component-update --window-size="$1,$2" --force-device-scale-factor="$3" \
     --virtual-time-budget=5000 --screenshot="$4" "http://127.0.0.1:$port/" >/dev/null 2>&1
 }
-shoot 1100 840 1 "$root/docs/web.png"
+shoot 1280 800 1 "$root/docs/web.png"
 shoot 375 812 2 "$root/docs/web-phone.png"
-echo "wrote docs/web.png and docs/web-phone.png"
+shoot 812 375 2 "$root/docs/web-phone-side.png"
+echo "wrote docs/web.png, docs/web-phone.png and docs/web-phone-side.png"

@@ -30,7 +30,25 @@ constexpr double y(double twips)
     return kGeoScale.yFromTwips(twips);
 }
 
+// Where the trail marks end below the ground line, and where the ground line ends, in twips.
+constexpr double kTrailMarkBottom = 6600;
+constexpr double kGroundEnd = 4942;
+// Room around the side view's parts for their strokes, in twips.
+constexpr double kSideViewMargin = 60;
+
 } // namespace
+
+TwipsRect sideViewBounds()
+{
+    const double maxWheel = kDesignLimits.Diameter.Max * kUnitsPerMillimetre;
+    // The ground line runs from the left edge past the largest wheel, the trail marks and
+    // the offset line; the largest wheel reaches highest.
+    const double right = kGroundEnd + kSideViewMargin;
+    const double top = (kGroundY - maxWheel) * kGeoScale.twipsPerUnitY - kSideViewMargin;
+    const double bottom = kTrailMarkBottom + kSideViewMargin;
+    return {0, static_cast<int>(top), static_cast<int>(right),
+            static_cast<int>(bottom - static_cast<int>(top))};
+}
 
 fmGeo::fmGeo()
     : scDiameter("scDiameter", kDesignLimits.Diameter.Min, kDesignLimits.Diameter.Max, 50, 635)
@@ -38,10 +56,10 @@ fmGeo::fmGeo()
     , scTrail("scTrail", kDesignLimits.Trail.Min, kDesignLimits.Trail.Max, 13, 102)
     , scOffset("scOffset", kDesignLimits.Offset.Min, kDesignLimits.Offset.Max, 26, 0)
     , lnRake("lnRake", x(1920), y(6082), x(5520), y(600))
-    , lnTrail("lnTrail", x(1920), y(4320), x(1935), y(6600))
-    , lnTread("lnTread", x(2471), y(4320), x(2471), y(6600))
+    , lnTrail("lnTrail", x(1920), y(4320), x(1935), y(kTrailMarkBottom))
+    , lnTread("lnTread", x(2471), y(4320), x(2471), y(kTrailMarkBottom))
     , lnOffset("lnOffset", x(2471), y(4320), x(2880), y(4560))
-    , Line1("Line1", x(0), y(6082), x(4942), y(6082))
+    , Line1("Line1", x(0), y(6082), x(kGroundEnd), y(6082))
     , clDiameter("clDiameter", x(-120), y(840), x(5415), y(5295))
     , clAxle("clAxle", x(2372), y(4200), x(198), y(187))
 {

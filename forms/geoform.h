@@ -26,6 +26,11 @@ public:
     virtual void showTire() = 0;
 };
 
+// The part of the diagram that shows the front end at every value within the limits: the
+// ground line, the largest wheel, the trail marks and the offset line, and the steering
+// axis where it meets the ground (above, the axis leaves it). In twips of the client area.
+TwipsRect sideViewBounds();
+
 class fmGeo : public Form {
 public:
     fmGeo();

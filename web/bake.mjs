@@ -7,6 +7,7 @@
 //  - their places as a style sheet of their own: each control's place in twips as custom
 //    properties, and its cell of the narrow layout's grid; one custom property, --twip,
 //    carries the scale, so the page draws every control where the layout puts it;
+//  - the part of the diagram the side view needs, in twips, where the rows stand by it;
 //  - the scales the diagram's circles are fitted with, on the diagram;
 //  - each control's accessible name and tooltip as its attributes, its description as text
 //    it is described by, and the tyre-size window's description in its place.
@@ -94,7 +95,14 @@ for (const window of words.windows) {
     sheet.push(`#${placedId(c)} { --x: ${x}; --y: ${y}; --w: ${w}; --h: ${h}; grid-area: ${row} / ${column} / span 1 / span ${span}; }`);
   }
   if (window.name === 'fmGeo') {
-    // The side view takes the narrow layout's first row, across the window.
+    // The rows of controls under the side view, or beside it; the side view takes the rows'
+    // first row, across the window.
+    const rows = Math.max(...window.controls.map((c) => c.narrow[0]));
+    sheet.push(`#${window.name}-client { --rows: ${rows}; }`);
+    // Where the rows stand under it or beside it, the side view shows only the part of the
+    // diagram that draws the front end, at the diagram's own proportions.
+    const [sx, sy, sw, sh] = words.sideView;
+    sheet.push(`:root { --diagram-w: ${width}; --diagram-h: ${height}; --side-x: ${sx}; --side-y: ${sy}; --side-w: ${sw}; --side-h: ${sh}; }`);
     sheet.push(`#diagram { grid-area: 1 / 1 / span 1 / span ${window.narrowColumns}; }`);
   }
 }

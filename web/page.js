@@ -314,7 +314,8 @@ export class Page {
   }
 
   // Beside the main window, on the right where the page has room, else on the left, else
-  // over the diagram, clear of the controls; on a narrow screen, a sheet over the page.
+  // over the diagram, clear of the controls, and scrolled into sight; under a finger or on
+  // a narrow screen, a sheet over the bottom of the page.
   /** @param {HTMLElement} dialog */
   placeDialog(dialog) {
     if (dialog.hidden || !dialog.classList.contains('dialog')) return;
@@ -328,6 +329,12 @@ export class Page {
     const sheet = getComputedStyle(dialog).position === 'fixed';
     this.document.body.classList.toggle('sheet-open', sheet);
     if (sheet) this.document.body.style.setProperty('--sheet-height', `${dialog.offsetHeight}px`);
+    // The whole window in sight, wherever the page was scrolled to.
+    const r = dialog.getBoundingClientRect();
+    const view = this.document.documentElement;
+    if (!sheet && (r.top < 0 || r.left < 0 || r.bottom > view.clientHeight || r.right > view.clientWidth)) {
+      dialog.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    }
   }
 
   // ---- A refused value -------------------------------------------------------------------

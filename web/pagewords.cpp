@@ -5,7 +5,7 @@
 // controls (kind, place in twips, caption, colour, type, the cell of the narrow layout), the
 // scroll bars' ranges and the boxes they control, the words (each control's accessible name,
 // description, tooltip and the box a unit label names), the tyre-size window's description,
-// and the scales the page draws at. The page says what the desktop says, from the same code,
+// the scales the page draws at, and the part of the diagram the side view needs. The page says what the desktop says, from the same code,
 // without working it out each time it loads.
 
 #include "controltable.h"
@@ -202,8 +202,10 @@ int main()
         put(w.labelFor);
         std::printf("}%s\n", i + 1 < all.size() ? "," : "");
     }
-    std::printf(" ],\n \"twipsPerPixel\": %g, \"twipsPerUnit\": [%.17g, %.17g],\n \"windows\": [\n",
+    std::printf(" ],\n \"twipsPerPixel\": %g, \"twipsPerUnit\": [%.17g, %.17g],\n \"sideView\": ",
                 kPageTwipsPerPixel, kGeoScale.twipsPerUnitX, kGeoScale.twipsPerUnitY);
+    putRect(sideViewBounds());
+    std::printf(",\n \"windows\": [\n");
     putWindow(window, kGeoTable, false);
     putWindow(tire, kTireTable, true);
     std::printf(" ]}\n");
