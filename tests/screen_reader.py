@@ -219,7 +219,9 @@ def check_window(window, role, title, expected):
     found = [(c.getRoleName(), c.name) for c in children(window)]
     check(found == expected, "%s holds %s, not %s" % (title, found, expected))
     for c in children(window):
-        check(c.description, "%s has no description" % describe(c))
+        # The notification alone has none: it would be said after its words every time.
+        if c.getRoleName() != "notification":
+            check(c.description, "%s has no description" % describe(c))
 
 
 def check_relations(windows):

@@ -400,7 +400,8 @@ void TestAccessibility::answerAndRefusalSpokenByTheNotification()
     QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(window->indexOfChild(notification), window->childCount() - 1);
     QCOMPARE(notification->parent()->object(), w_.get());
-    QVERIFY(!notification->text(QAccessible::Description).isEmpty());
+    // No description, which a screen reader would say after the words every time.
+    QVERIFY(notification->text(QAccessible::Description).isEmpty());
     QVERIFY(notification->text(QAccessible::Name).isEmpty()); // nothing said at start
 
     auto said = [&] {
@@ -408,7 +409,7 @@ void TestAccessibility::answerAndRefusalSpokenByTheNotification()
         return notification->text(QAccessible::Name);
     };
     static_cast<QAbstractButton*>(control("opRake"))->click();
-    QCOMPARE(said(), QStringLiteral("Rake 25.0 degrees."));
+    QCOMPARE(said(), QStringLiteral("Rake %1 degrees.").arg(local("25.0")));
     auto* mm = static_cast<QLineEdit*>(control("txmmDiameter"));
     mm->setText(local("700"));
     w_->form().txmmDiameter_lostfocus();

@@ -36,11 +36,8 @@ public:
     QAccessible::State state() const override { return {}; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return announcer()->words();
-        if (t == QAccessible::Description)
-            return QStringLiteral("What the calculator says after a change.");
-        return {};
+        // No description: a screen reader says it after the words, every time.
+        return t == QAccessible::Name ? announcer()->words() : QString();
     }
 };
 
