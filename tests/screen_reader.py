@@ -8,9 +8,12 @@
 #   /usr/bin/python3 screen_reader.py path/to/steerwise
 #
 # It starts an X server, a session bus of its own, the accessibility bus launcher on that
-# bus and the calculator with Qt's accessibility forced on, then checks the windows' roles
-# and names, which label belongs to which box, that no control claims to control anything,
-# the controls' states before and after the unknown changes, and the scroll bars' values.
+# bus, a window manager (openbox) and the calculator with Qt's accessibility forced on, then
+# checks the windows' roles and names, which label belongs to which box, that no control
+# claims to control anything,
+# the controls' states before and after the unknown changes, and the scroll bars' values;
+# then, with the focus in a box, a value typed and Enter pressed, and a refused one: the
+# answer and the refusal's words heard as a notification, the focus where Enter put it.
 # It opens the tyre-size window by pressing its button through the bus, as a screen reader
 # user would. Everything it starts it stops again, whatever happens.
 #
@@ -63,6 +66,8 @@ MAIN_CONTROLS = [
     ("label", "millimetres"),
     ("label", "inches"),
     ("label", "millimetres"),
+    # What the calculator says after a change, with no widget of its own: nothing said yet.
+    ("notification", ""),
 ]
 TIRE_CONTROLS = [
     ("text", "Tyre width in millimetres"),
@@ -73,7 +78,7 @@ TIRE_CONTROLS = [
     ("push button", "Estimate"),
 ]
 
-# Each box with the name of the unit label that labels it.
+# Each box with the name of the unit label that labels it; the box keeps its own name.
 UNIT_OF_BOX = {
     "Wheel diameter in inches": "inches",
     "Wheel diameter in millimetres": "millimetres",
@@ -214,12 +219,15 @@ def check_window(window, role, title, expected):
     found = [(c.getRoleName(), c.name) for c in children(window)]
     check(found == expected, "%s holds %s, not %s" % (title, found, expected))
     for c in children(window):
-        check(c.description, "%s has no description" % describe(c))
+        # The notification alone has none: it would be said after its words every time.
+        if c.getRoleName() != "notification":
+            check(c.description, "%s has no description" % describe(c))
 
 
 def check_relations(windows):
     """The only relations are a unit label labelling its box: nothing claims to control
-    anything, and nothing points at a window."""
+    anything, nothing points at a window, and no box is labelled by anything, so that a
+    screen reader, which names a box after its label first, reads the box's own name."""
     window_paths = {w.path for w in windows}
     for window in windows:
         check(not relations(window), "%s has relations %s" % (describe(window), relations(window)))
@@ -227,30 +235,75 @@ def check_relations(windows):
             for kind, target in relations(node):
                 check(target.path not in window_paths,
                       "%s is %s a window, %s" % (describe(node), kind, describe(target)))
-                check(kind in ("label for", "labelled by"),
+                check(kind == "label for",
                       "%s has a %s relation to %s" % (describe(node), kind, describe(target)))
 
 
 def check_unit_labels(main):
     boxes = {c.name: c for c in children(main) if c.getRoleName() == "text"}
+    labels = [c for c in children(main) if c.getRoleName() == "label"]
     labelled = []
     for name, unit in UNIT_OF_BOX.items():
         box = boxes.get(name)
         if not check(box is not None, "no box %r" % name):
             continue
+        # Read as a screen reader names it: by its label if it had one, else by its name.
         by = [t for kind, t in relations(box) if kind == "labelled by"]
-        if not check(len(by) == 1, "%r is labelled by %s" % (name, [describe(t) for t in by])):
+        check(not by, "%r is labelled by %s" % (name, [describe(t) for t in by]))
+        check(box.name == name, "box read as %r, not %r" % (box.name, name))
+        mine = [label for label in labels
+                if any(kind == "label for" and same(t, box) for kind, t in relations(label))]
+        if not check(len(mine) == 1, "%r has unit labels %s" % (name, [describe(l) for l in mine])):
             continue
-        label = by[0]
-        check(label.getRoleName() == "label" and label.name == unit,
-              "%r is labelled by %s, not its unit %r" % (name, describe(label), unit))
-        label_for = [t for kind, t in relations(label) if kind == "label for"]
-        check(len(label_for) == 1 and same(label_for[0], box),
-              "%s beside %r is label for %s" % (describe(label), name,
-                                               [describe(t) for t in label_for]))
-        labelled.append(label.path)
+        check(mine[0].name == unit, "%r has the unit label %s, not %r" % (name, describe(mine[0]), unit))
+        labelled.append(mine[0].path)
     # Each unit label labels one box of its own.
     check(len(set(labelled)) == len(labelled), "two boxes share a unit label")
+
+
+def check_spoken(main, pyatspi, heard, pump, watched):
+    """After a typed change and after a refusal, the words reach the bus as a notification
+    showing afresh, which a screen reader speaks whatever has the focus; the focus stays
+    where the Enter's Tab put it."""
+    from gi.repository import Atspi
+
+    def focused_name():
+        for c in children(main):
+            if "focused" in states(c):
+                return c.name
+        return None
+
+    def said(words):
+        def probe():
+            pump()
+            return words in heard
+        return probe
+
+    def enter(box_name, text):
+        box = control(main, box_name, "text")
+        box.queryComponent().grabFocus()
+        wait_for("the focus in %r" % box_name, lambda: focused_name() == box_name,
+                 CHANGE_SECONDS, watched)
+        box.queryEditableText().setTextContents(text)
+        wait_for("%r to show %r" % (box_name, text), lambda: box_text(main, box_name) == text,
+                 CHANGE_SECONDS, watched)
+        Atspi.generate_keyboard_event(0xff0d, None, Atspi.KeySynthType.SYM)  # Return
+
+    press(control(main, "Solve for rake", "radio button"), "Toggle")
+    wait_for("the rake told as the unknown", said("Rake 25.0 degrees."), CHANGE_SECONDS, watched)
+
+    enter("Trail in millimetres", "80")
+    wait_for("the answer after 80 mm of trail", said("Rake 22.4 degrees."), CHANGE_SECONDS, watched)
+    check(focused_name() == "Offset in inches",
+          "after Enter the focus is on %r, not the next box" % focused_name())
+    check(box_text(main, "Rake, degrees") == "22.4", "the rake box shows %r"
+          % box_text(main, "Rake, degrees"))
+
+    enter("Offset in inches", "abc")
+    wait_for("the refusal's words", said("Not a number: the values stay as they were."),
+             CHANGE_SECONDS, watched)
+    check(focused_name() == "Offset in millimetres",
+          "after a refusal the focus is on %r" % focused_name())
 
 
 def check_bar_states(main, disabled):
@@ -287,6 +340,13 @@ def read_line(fd, what, process):
     if not line:
         raise Failure("%s did not start (status %s)" % (what, process.wait()))
     return line
+
+
+def managed():
+    """Whether a window manager has announced itself on the root window."""
+    probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                           capture_output=True, text=True)
+    return "window id" in probe.stdout
 
 
 def start_servers(runtime):
@@ -331,11 +391,30 @@ def run(app_path, runtime):
     launcher = start([LAUNCHER, "--launch-immediately"])
     wait_for("the accessibility bus", lambda: owned("org.a11y.Bus"), START_SECONDS, [launcher])
 
+    # A window manager, so that the calculator's window takes the keyboard as it shows.
+    wm = start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the window manager", managed, START_SECONDS, [wm])
+
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     app_process = start([app_path], env=env)
-    watched = [launcher, app_process]
+    watched = [launcher, wm, app_process]
 
     desktop = pyatspi.Registry.getDesktop(0)
+
+    # What a screen reader hears without a focus move: a notification shown afresh.
+    heard = []
+
+    def on_showing(event):
+        if event.detail1 and event.source.getRoleName() == "notification":
+            heard.append(event.source.name)
+
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.iteration(False):
+            pass
 
     def the_app():
         for node in children(desktop):
@@ -353,6 +432,8 @@ def run(app_path, runtime):
     check_unit_labels(main_window)
     check_bar_values(main_window)
     check_bar_states(main_window, disabled={"Offset, millimetres"})
+    # While the main window has the keyboard.
+    check_spoken(main_window, pyatspi, heard, pump, watched)
 
     # The tyre-size window, opened by pressing its button through the bus.
     press(control(main_window, TIRE_BUTTON, "push button"), "Press")

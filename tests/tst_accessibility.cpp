@@ -13,7 +13,9 @@
 #include "quantities.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QtTest>
@@ -126,6 +128,9 @@ private slots:
     void noControlClaimsToControlAnything();
     void aDisabledControlIsNotFocusable_data();
     void aDisabledControlIsNotFocusable();
+    void boxTextIsOneRun();
+    void answerAndRefusalSpokenByTheNotification();
+    void helpSaysNoStateAndOptionsTheirPlace();
 
 private:
     QWidget* openTire()
@@ -291,11 +296,13 @@ void TestAccessibility::eachUnitLabelsItsBox()
     QWidget* l = w_->findChild<QWidget*>(label);
     QWidget* b = w_->findChild<QWidget*>(box);
     QVERIFY(l && b);
-    // Read both ways: the label labels the box, the box is labelled by the label alone.
+    // The label labels the box; the box reports no label, so that a screen reader, which
+    // names a box after its label first, reads the box's own name, quantity and unit.
     QCOMPARE(related(l, QAccessible::Labelled), QObjectList{b});
-    QCOMPARE(related(b, QAccessible::Label), QObjectList{l});
-    // The box keeps its own name, and the label's caption makes no keyboard shortcut.
+    QVERIFY(related(b, QAccessible::Label).isEmpty());
+    QVERIFY(spoken(b, QAccessible::Name).endsWith(spoken(l, QAccessible::Name)));
     QVERIFY(spoken(b, QAccessible::Name) != spoken(l, QAccessible::Name));
+    // The label's caption makes no keyboard shortcut.
     QVERIFY(spoken(b, QAccessible::Accelerator).isEmpty());
 }
 
@@ -351,6 +358,89 @@ void TestAccessibility::aDisabledControlIsNotFocusable()
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
         else
             QVERIFY2((c->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus, name);
+    }
+}
+
+void TestAccessibility::boxTextIsOneRun()
+{
+    // One run of attributes over the whole number, from any offset: a screen reader builds
+    // the line it speaks from the runs, and an empty one loses the last digit.
+    QAccessibleInterface* box = accessible(control("txmmDiameter"));
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QAccessibleTextInterface* text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("635"));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("635"));
+    for (int offset : {0, 1, 2, 3}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+    }
+    int lineStart = -1;
+    int lineEnd = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &lineStart, &lineEnd),
+             QStringLiteral("635"));
+    QCOMPARE(lineEnd, 3);
+    // Editable while it takes typing; read-only, and not editable, while the unknown's.
+    QVERIFY(box->state().editable && !box->state().readOnly);
+    QAccessibleInterface* locked = accessible(control("txmmOffset"));
+    QVERIFY(locked->state().readOnly && !locked->state().editable);
+}
+
+void TestAccessibility::answerAndRefusalSpokenByTheNotification()
+{
+    // The window's last child to a screen reader: a notification, with no widget and no
+    // place in the layout, whose name is what was last said.
+    QAccessibleInterface* window = accessible(w_.get());
+    QAccessibleInterface* notification = window->child(window->childCount() - 1);
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(window->indexOfChild(notification), window->childCount() - 1);
+    QCOMPARE(notification->parent()->object(), w_.get());
+    // No description, which a screen reader would say after the words every time.
+    QVERIFY(notification->text(QAccessible::Description).isEmpty());
+    QVERIFY(notification->text(QAccessible::Name).isEmpty()); // nothing said at start
+
+    auto said = [&] {
+        QCoreApplication::processEvents(); // the desk tells once the event has returned
+        return notification->text(QAccessible::Name);
+    };
+    static_cast<QAbstractButton*>(control("opRake"))->click();
+    QCOMPARE(said(), QStringLiteral("Rake %1 degrees.").arg(local("25.0")));
+    auto* mm = static_cast<QLineEdit*>(control("txmmDiameter"));
+    mm->setText(local("700"));
+    w_->form().txmmDiameter_lostfocus();
+    QCOMPARE(said(), QStringLiteral("Rake %1 degrees.").arg(shown("txRake")));
+    QVERIFY(shown("txRake") != local("25.0"));
+    // A refusal, in words, after the beep.
+    mm->setText(QStringLiteral("abc"));
+    w_->form().txmmDiameter_lostfocus();
+    QCOMPARE(said(), QStringLiteral("Not a number: the values stay as they were."));
+}
+
+void TestAccessibility::helpSaysNoStateAndOptionsTheirPlace()
+{
+    // What the name and state say is not said again: no description tells of a box being
+    // read-only or a control unavailable, which the state says where it holds.
+    QWidget* tire = openTire();
+    QVERIFY(tire);
+    for (QWidget* window : {static_cast<QWidget*>(w_.get()), tire}) {
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            const QString help = spoken(c, QAccessible::Description);
+            QVERIFY2(!help.contains(QStringLiteral("read-only"), Qt::CaseInsensitive)
+                         && !help.contains(QStringLiteral("unavailable"), Qt::CaseInsensitive),
+                     qPrintable(c->objectName() + ": " + help));
+        }
+    }
+    // Qt 6.4 reports no group for the option buttons: each says its place itself.
+    const char* options[] = {"opWheel", "opRake", "opTrail", "opOffset"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(spoken(control(options[i]), QAccessible::Description)
+                     .startsWith(QStringLiteral("%1 of 4. ").arg(i + 1)),
+                 options[i]);
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include "accessibility.h"
 
+#include "announcer.h"
+#include "boxaccessible.h"
+#include "controls.h"
 #include "fmgeo.h"
 #include "fmtire.h"
 #include "qtnumbers.h"
@@ -13,6 +16,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -27,6 +31,18 @@ QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// "2 of 4" for an option button: Qt 6.4 reports no group (member-of) relation, from which
+// a screen reader would count the button's place itself.
+QString placeInGroup(QWidget* control)
+{
+    auto* option = qobject_cast<QRadioButton*>(control);
+    if (!option || !option->parentWidget())
+        return {};
+    const QList<QRadioButton*> group =
+        option->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    return QStringLiteral("%1 of %2. ").arg(group.indexOf(option) + 1).arg(group.size());
+}
+
 void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
 {
     for (const forms::ControlWords& w : words) {
@@ -34,9 +50,10 @@ void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
         if (!control)
             continue;
         control->setAccessibleName(text(w.name));
-        control->setAccessibleDescription(text(w.description));
+        control->setAccessibleDescription(placeInGroup(control) + text(w.description));
         control->setToolTip(text(w.tooltip));
-        // The buddy is what a screen reader reads as "label for" and "labelled by". With no
+        // The buddy is what a screen reader reads as "label for" (the box itself reports no
+        // "labelled by", so that it keeps its own name: boxaccessible.h). With no
         // '&' in the caption it makes no keyboard shortcut, and a click on the label still
         // does nothing.
         auto* label = qobject_cast<QLabel*>(control);
@@ -61,12 +78,42 @@ void describeTireWindow(QtTireWindow* window)
 
 namespace {
 
+// The main window: its widgets, then the announcer, which has no widget of its own.
+class MainWindowAccessible : public QAccessibleWidget {
+public:
+    explicit MainWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + (announcer() ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount() && announcer())
+            return QAccessible::queryAccessibleInterface(announcer());
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child && announcer() && child->object() == announcer())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QtAnnouncer* announcer() const { return announcerOf(widget()); }
+};
+
 QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
     // Qt asks with the name of each class of the object, most derived first, so the object
-    // is one of these windows when the name is theirs.
+    // is one of these windows, or a box, when the name is theirs.
     if (className == QLatin1String(QtGeoWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new MainWindowAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(QtTextBox::staticMetaObject.className()))
+        return boxAccessible(static_cast<QtTextBox*>(object));
     if (className == QLatin1String(QtTireWindow::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     return nullptr;

@@ -4,6 +4,7 @@
 #include "fmgeo.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "buildcontrols.h"
 #include "controls.h"
 #include "desktop.h"
@@ -31,7 +32,8 @@ const QColor kBlue(0, 0, 255);
 } // namespace
 
 // What the desk asks of the desktop: the main window's face, the tyre-size window made and
-// dropped, the description, and a call once the running event has returned.
+// dropped, the description, the answer spoken, and a call once the running event has
+// returned.
 class QtGeoWindow::Face : public forms::DeskScreen {
 public:
     explicit Face(QtGeoWindow& window)
@@ -57,6 +59,7 @@ public:
     {
         window_.setAccessibleDescription(toQString(text));
     }
+    void announced(const std::u16string& text) override { announcer_.say(toQString(text)); }
     // Once the event loop next processes input, after the running handler has returned.
     void callAfterEvent() override
     {
@@ -85,6 +88,7 @@ private:
 
     QtGeoWindow& window_;
     QtWindowFace main_;
+    QtAnnouncer announcer_{&window_};
     AfterEvent afterEvent_{window_.desk_};
 };
 

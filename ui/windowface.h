@@ -3,9 +3,11 @@
 
 // One window on the desktop as the forms run time's desk sees it, the same for both windows:
 // it reports the focus entering a control of the window, or leaving it for nothing, and does
-// what the desk asks (the focus, a box's text selected, shown or hidden, a beep).
+// what the desk asks (the focus, a box's text selected, shown or hidden, a beep, a refusal's
+// words spoken).
 #pragma once
 
+#include "announcer.h"
 #include "controls.h"
 #include "desk.h"
 
@@ -74,8 +76,12 @@ public:
     }
     void hide() override { window_.hide(); }
     void beep() override { QApplication::beep(); }
-    // The desktop says a refusal with the beep alone.
-    void refused(const forms::TextBox*, const std::u16string&) override { }
+    // After the beep, the words are spoken where the focus is; nothing shows them.
+    void refused(const forms::TextBox*, const std::u16string& words) override
+    {
+        if (QtAnnouncer* announcer = announcerOf(&window_))
+            announcer->say(QString::fromStdU16String(words));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
