@@ -10,6 +10,7 @@
 #include "text/numbers.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace steer::forms {
@@ -35,5 +36,9 @@ std::string tireWindowDescription();
 // them, and which of them is the unknown.
 std::u16string diagramDescription(const Geometry& g, Quantity unknown,
                                   const NumberSymbols& symbols);
+
+// A scroll bar's value as a screen reader says it: the number and what the bar counts in
+// ("96 millimetres"); a bar of no quantity, the number alone.
+std::u16string barValueText(std::string_view bar, int value, const NumberSymbols& symbols);
 
 } // namespace steer::forms

@@ -89,10 +89,10 @@ test.describe('words for screen readers', () => {
       return [id, e.getAttribute('role'), e.getAttribute('aria-orientation'), e.getAttribute('aria-disabled') || 'false'];
     }));
     expect(bars).toEqual([
-      ['scDiameter', 'scrollbar', 'horizontal', 'false'],
-      ['scRake', 'scrollbar', 'horizontal', 'false'],
-      ['scTrail', 'scrollbar', 'horizontal', 'false'],
-      ['scOffset', 'scrollbar', 'horizontal', 'true'],
+      ['scDiameter', 'slider', 'horizontal', 'false'],
+      ['scRake', 'slider', 'horizontal', 'false'],
+      ['scTrail', 'slider', 'horizontal', 'false'],
+      ['scOffset', 'slider', 'horizontal', 'true'],
     ]);
     await page.locator('#comTire').click();
     await expect(page.getByRole('dialog', { name: 'Estimate Diameter From Metric Tire Size' })).toBeVisible();
