@@ -47,12 +47,17 @@ Desk::Desk(PastTheEnds realTab)
     , tireSeat_(std::make_unique<Seat>(*this, Window::fmTire))
 {
     geo_.attach(*geoSeat_);
-    geo_.displayChanged = [this] { describe(); };
+    geo_.displayChanged = [this] {
+        describe();
+        answerAfterEvent();
+    };
+    geo_.valueTaken = [this](Quantity changed, bool gaveWay) { valueTaken(changed, gaveWay); };
 }
 
 Desk::~Desk()
 {
     geo_.displayChanged = nullptr;
+    geo_.valueTaken = nullptr;
 }
 
 Form* Desk::form(Window window)
@@ -80,6 +85,11 @@ void Desk::start(DeskScreen& screen)
     shown_[index(Window::fmGeo)] = true;
     geo_.Form_Load();
     describe();
+    // What the window shows first is no change to tell.
+    told_ = shownBy(geo_);
+    answerDue_ = false;
+    entered_.reset();
+    news_ = {};
 }
 
 // ---- Focus ------------------------------------------------------------------------------
@@ -223,6 +233,7 @@ void Desk::eventReturned()
         if (Control* to = f ? f->tabTarget(focused(window)) : nullptr)
             moveFocus(window, *to, FocusBy::Tab);
     }
+    tellAnswer();
     if (refusal_) {
         const Refusal r = *refusal_;
         refusal_.reset();
@@ -280,6 +291,7 @@ void Desk::showTire()
     if (!tire_) {
         tire_ = std::make_unique<fmTire>(geo_);
         tire_->attach(*tireSeat_);
+        tire_->estimateTaken = [this] { news_.fromTireSize = true; };
         tireScreen_ = screen_ ? &screen_->makeTire(*tire_) : nullptr;
         focused_[index(Window::fmTire)] = tire_->tabTarget(nullptr);
     }
@@ -301,6 +313,56 @@ void Desk::describe()
         return;
     description_ = std::move(now);
     screen_->described(description_);
+}
+
+// ---- The answer -------------------------------------------------------------------------
+
+Desk::Shown Desk::shownBy(const fmGeo& geo)
+{
+    Shown shown{geo.SolveFor(), {}};
+    for (std::size_t i = 0; i < kBoxes.size(); ++i)
+        shown.texts[i] = static_cast<const TextBox*>(geo.control(kBoxes[i].name))->Text();
+    return shown;
+}
+
+void Desk::valueTaken(Quantity changed, bool gaveWay)
+{
+    // The first value of an event is the user's; the refresh it runs may take in more
+    // (its bar settling on a whole number, the unknown's own bar), and the user's gives way
+    // there too where the settled value meets a limit.
+    if (!entered_)
+        entered_ = changed;
+    if (gaveWay && changed == *entered_)
+        news_.limited = changed;
+}
+
+void Desk::answerAfterEvent()
+{
+    if (!told_)
+        return;
+    answerDue_ = true;
+    askForEventEnd();
+}
+
+void Desk::tellAnswer()
+{
+    if (!answerDue_ || !told_)
+        return;
+    // A drag goes on: it is told once the thumb is let go where it ends.
+    for (const ScrollBar* bar : {&geo_.scDiameter, &geo_.scRake, &geo_.scTrail, &geo_.scOffset}) {
+        if (bar->thumbHeld())
+            return;
+    }
+    Shown now = shownBy(geo_);
+    const bool news = now != *told_ || news_.limited || news_.fromTireSize;
+    const AnswerNews told = news_;
+    answerDue_ = false;
+    entered_.reset();
+    news_ = {};
+    if (!news)
+        return;
+    told_ = std::move(now);
+    screen_->announced(answerWords(geo_, told));
 }
 
 } // namespace steer::forms

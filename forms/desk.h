@@ -17,15 +17,22 @@
 //    the user closes it.
 //  - A refused value is told once the event has returned, as the window, the box that holds
 //    it and the words to show; the main window's description only when it has changed.
+//  - The answer is told once the event has returned, at most once an event, where the event
+//    changed what the boxes show or the unknown, or a value gave way at a limit, or a tyre
+//    size was taken in; never while a thumb is held, so that a drag is told where it ends.
 // A face reports what the user did (focus entered a control or nothing, a window activated,
 // Tab pressed, the background clicked, close asked) and shows what it is told.
 #pragma once
 
 #include "geoform.h"
+#include "quantities.h"
 #include "tireform.h"
+#include "words.h"
 
+#include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace steer::forms {
@@ -63,6 +70,8 @@ public:
     virtual void dropTire() = 0;
     // The main window's description, told when it says something new.
     virtual void described(const std::u16string& text) = 0;
+    // The answer after a change, to be spoken politely without moving the focus.
+    virtual void announced(const std::u16string& text) = 0;
     // Something waits for the end of the running event: the face calls eventReturned()
     // once its toolkit's event has returned (a face that always does may ignore this).
     virtual void callAfterEvent() = 0;
@@ -112,7 +121,8 @@ public:
     // The user asks to close the window: the tyre-size window is gone; the main window
     // ends the program, which its face does.
     void closeAsked(Window window);
-    // The toolkit's event has returned: queued Tabs move the focus, a refusal is told.
+    // The toolkit's event has returned: queued Tabs move the focus, the answer and a refusal
+    // are told.
     void eventReturned();
 
 private:
@@ -132,6 +142,9 @@ private:
     void leave(Control* control);
     void describe();
     void askForEventEnd();
+    void valueTaken(Quantity changed, bool gaveWay);
+    void answerAfterEvent();
+    void tellAnswer();
 
     struct Refusal {
         Window window;
@@ -159,6 +172,19 @@ private:
     const TextBox* leaving_ = nullptr;
     std::optional<Refusal> refusal_;
     std::u16string description_;
+
+    // What the boxes show and which quantity is the unknown, as last told.
+    struct Shown {
+        Quantity unknown;
+        std::array<std::u16string, kBoxes.size()> texts;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown shownBy(const fmGeo& geo);
+    std::optional<Shown> told_; // none before the load event has run
+    bool answerDue_ = false;
+    // The event's first value taken in, and what the answer adds to the unknown.
+    std::optional<Quantity> entered_;
+    AnswerNews news_;
 };
 
 // What the window says of a value it refused.

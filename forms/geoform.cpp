@@ -216,8 +216,7 @@ void fmGeo::scOffset_Scroll()
 void fmGeo::barChanged(const ScrollBar& bar, Quantity changed)
 {
     // The bar as it stands now: with nesting, it may have moved again since it raised this.
-    enterValue(quantities_, changed, bar.Value(), Entry::ScrollBar, SolveFor(), limits());
-    UPDATE();
+    enter(changed, bar.Value(), Entry::ScrollBar);
 }
 
 void fmGeo::txinDiameter_lostfocus()
@@ -272,7 +271,14 @@ void fmGeo::boxLeft(const TextBox& box, Quantity changed, double toMillimetres)
         UPDATE();
         return;
     }
-    enterValue(quantities_, changed, value, Entry::TextBox, SolveFor(), limits());
+    enter(changed, value, Entry::TextBox);
+}
+
+void fmGeo::enter(Quantity changed, double value, Entry from)
+{
+    const bool gaveWay = enterValue(quantities_, changed, value, from, SolveFor(), limits());
+    if (valueTaken)
+        valueTaken(changed, gaveWay);
     UPDATE();
 }
 

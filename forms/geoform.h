@@ -45,6 +45,9 @@ public:
 
     // Told after every refresh and every change of the unknown.
     std::function<void()> displayChanged;
+    // Told of every value taken in, from a box or a bar, before the refresh shows it: the
+    // quantity changed, and whether the value gave way at a limit.
+    std::function<void(Quantity changed, bool gaveWay)> valueTaken;
 
     // Text boxes, top row down.
     TextBox txinDiameter{"txinDiameter"};
@@ -126,6 +129,7 @@ private:
     // quantity checked against the limits, and everything shown again.
     void barChanged(const ScrollBar& bar, Quantity changed);
     void boxLeft(const TextBox& box, Quantity changed, double toMillimetres);
+    void enter(Quantity changed, double value, Entry from);
     void enterMovesOn(short KeyAscii);
 
     Limits limits() const;

@@ -67,6 +67,8 @@ void fmTire::comEstimate_Click()
     // box left; its focus stays where it is.
     owner_.txmmDiameter.setText(estimate);
     owner_.txmmDiameter_lostfocus();
+    if (estimateTaken)
+        estimateTaken();
 
     face().hide();
     Text1.setText(u"");

@@ -11,6 +11,8 @@
 #include "controltable.h"
 #include "form.h"
 
+#include <functional>
+
 namespace steer::forms {
 
 class fmGeo;
@@ -20,6 +22,8 @@ public:
     explicit fmTire(fmGeo& owner);
 
     void comEstimate_Click();
+    // Told once the main window has taken an estimate in, before this window hides.
+    std::function<void()> estimateTaken;
 
     // Left to right the size reads in its usual notation: width / ratio - rim.
     TextBox Text1{"Text1"}; // tyre width, mm

@@ -22,17 +22,14 @@ void describeRow(const fmGeo& window, const QuantityFacts& row, std::vector<Cont
     const std::string noun = row.noun;
     const std::string tooltip = row.tooltip;
 
-    out.push_back({row.option, "Solve for " + noun,
-                   "Makes the " + noun + " the unknown, solved from the other three.", tooltip,
-                   ""});
+    out.push_back({row.option, "Solve for " + noun, "Solved from the other three.", tooltip, ""});
 
     for (const BoxFacts& box : kBoxes) {
         if (box.quantity != row.quantity)
             continue;
-        out.push_back({box.name, box.spoken,
-                       "Taken in when you press Enter or leave the box. Read-only while the " + noun
-                           + " is the unknown.",
-                       tooltip, ""});
+        // Whether it takes typing now is its state's to say.
+        out.push_back(
+            {box.name, box.spoken, "Taken in on Enter or when you leave it.", tooltip, ""});
         out.push_back({box.unit, box.unitSpoken, "Unit of the " + noun + " box beside it.", tooltip,
                        box.name});
     }
@@ -40,11 +37,9 @@ void describeRow(const fmGeo& window, const QuantityFacts& row, std::vector<Cont
     const auto* bar = static_cast<const ScrollBar*>(window.control(row.bar));
     const std::string unit = row.barUnit;
     out.push_back({row.bar, std::string(row.title) + ", " + unit,
-                   "Whole " + unit + " from " + std::to_string(bar->Min()) + " to "
-                       + std::to_string(bar->Max()) + ": the arrow keys step by "
-                       + std::to_string(bar->SmallChange()) + ", Page Up and Page Down by "
-                       + std::to_string(bar->LargeChange()) + ". Unavailable while the " + noun
-                       + " is the unknown.",
+                   "From " + std::to_string(bar->Min()) + " to " + std::to_string(bar->Max())
+                       + ", arrows step " + std::to_string(bar->SmallChange()) + ", Page keys "
+                       + std::to_string(bar->LargeChange()) + ".",
                    tooltip, ""});
 }
 
@@ -56,8 +51,7 @@ std::vector<ControlWords> mainWindowWords(const fmGeo& window)
     for (const QuantityFacts& row : kQuantities)
         describeRow(window, row, out);
     out.push_back({"comTire", "Estimate diameter from metric tire size",
-                   "Opens a window that turns a tyre size, such as 120/70-17, into the wheel "
-                   "diameter. Unavailable while the wheel diameter is the unknown.",
+                   "Opens a window for a size such as 120/70-17.",
                    "Estimate the wheel diameter from a metric tyre size, such as 120/70-17", ""});
     return out;
 }
@@ -76,8 +70,7 @@ std::vector<ControlWords> tireWindowWords()
         {"Label2", "dash", "Separates the aspect ratio from the rim diameter.",
          "Aspect ratio - rim diameter", ""},
         {"comEstimate", "Estimate",
-         "Enters the outside diameter of this tyre on its rim as the main window's wheel "
-         "diameter in millimetres, then hides this window.",
+         "Enters this tyre's outside diameter as the wheel diameter, and closes this window.",
          "Enter the estimated diameter in the main window", ""},
     };
 }
@@ -86,6 +79,41 @@ std::string tireWindowDescription()
 {
     return "Type a metric tyre size as width, aspect ratio and rim diameter, as in 120/70-17, "
            "and press Estimate to enter its outside diameter as the wheel diameter.";
+}
+
+namespace {
+
+// "3.78 inches, 96 millimetres": each of the quantity's boxes, as it shows it.
+std::u16string shownValue(const fmGeo& window, Quantity q)
+{
+    std::u16string out;
+    for (const BoxFacts& box : kBoxes) {
+        if (box.quantity != q)
+            continue;
+        if (!out.empty())
+            out += u", ";
+        const auto* shown = static_cast<const TextBox*>(window.control(box.name));
+        out += shown->Text() + u" " + widen(box.unitSpoken);
+    }
+    return out;
+}
+
+} // namespace
+
+std::u16string answerWords(const fmGeo& window, const AnswerNews& news)
+{
+    const Quantity unknown = window.SolveFor();
+    std::u16string out = widen(factsOf(unknown).title) + u" " + shownValue(window, unknown) + u".";
+    if (news.fromTireSize) {
+        out += u" From the tyre size, wheel diameter ";
+        if (news.limited == Quantity::Diameter)
+            out += u"limited to ";
+        out += shownValue(window, Quantity::Diameter) + u".";
+    } else if (news.limited) {
+        out += u" " + widen(factsOf(*news.limited).title) + u" limited to "
+               + shownValue(window, *news.limited) + u".";
+    }
+    return out;
 }
 
 std::u16string diagramDescription(const Geometry& g, Quantity unknown, const NumberSymbols& symbols)

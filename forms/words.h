@@ -9,6 +9,7 @@
 #include "geometry.h"
 #include "text/numbers.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,15 @@ std::string tireWindowDescription();
 // them, and which of them is the unknown.
 std::u16string diagramDescription(const Geometry& g, Quantity unknown,
                                   const NumberSymbols& symbols);
+
+// What a screen reader is told after a change the calculator took in, as the boxes show it:
+// the unknown ("Rake 22.4 degrees."), then, from the tyre-size window, the diameter it
+// gave, and where the user's value gave way at a limit, that quantity as it stands now.
+struct AnswerNews {
+    bool fromTireSize = false;       // the wheel diameter came from a tyre size
+    std::optional<Quantity> limited; // the user's quantity, where it gave way at a limit
+};
+std::u16string answerWords(const fmGeo& window, const AnswerNews& news);
 
 // A scroll bar's value as a screen reader says it: the number and what the bar counts in
 // ("96 millimetres"); a bar of no quantity, the number alone.

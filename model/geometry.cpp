@@ -170,15 +170,23 @@ void CHECK(Geometry& g, Quantity changed, const Limits& l)
     }
 }
 
-void enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantity solveFor,
+bool enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantity solveFor,
                 const Limits& l)
 {
     double& quantity = valueOf(g, changed);
     quantity = value;
     if (from == Entry::TextBox)
         CLAMP(quantity, l.of(changed));
+    const bool clamped = quantity != value;
     CALC(g, solveFor);
+    // The check solves the changed quantity again in any case, a little off where nothing
+    // was held: it gave way only where the limit rule moved one of the other three.
+    Geometry solved = g;
+    limitOthers(solved, changed, l);
+    const bool othersHeld = solved.Diameter != g.Diameter || solved.Rake != g.Rake
+                            || solved.Trail != g.Trail || solved.Offset != g.Offset;
     CHECK(g, changed, l);
+    return clamped || othersHeld;
 }
 
 } // namespace steer

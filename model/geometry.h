@@ -93,8 +93,9 @@ enum class Entry { ScrollBar, TextBox };
 
 // One change of one quantity, as every entry makes it: the value is stored (and, typed,
 // held within its limits), the unknown solved, and the changed quantity checked, so
-// that it gives way where the unknown met a limit.
-void enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantity solveFor,
+// that it gives way where the unknown met a limit. True where the value gave way at a
+// limit: its own, or one the check held another quantity at.
+bool enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantity solveFor,
                 const Limits& l);
 
 } // namespace steer

@@ -153,6 +153,7 @@ public:
         ++descriptions;
         description = q(text);
     }
+    void announced(const std::u16string& text) override { answers << q(text); }
     void callAfterEvent() override { ++eventEndsAsked; }
     NumberSymbols numberSymbols() const override { return {}; }
 
@@ -188,6 +189,29 @@ public:
             desk.geo().comTire.click();
         else if (verb == QLatin1String("close"))
             desk.closeAsked(Window::fmTire);
+        else if (verb == QLatin1String("Enter")) {
+            short enter = 13;
+            static_cast<TextBox*>(desk.control(name.constData()))->keyPress(enter);
+        } else if (verb == QLatin1String("click")) {
+            Control* c = desk.control(name.constData());
+            if (auto* option = dynamic_cast<OptionButton*>(c))
+                option->click();
+            else
+                static_cast<CommandButton*>(c)->click();
+        } else if (verb == QLatin1String("bar")) {
+            // A bar's gesture: an arrow step (+1, -1), the thumb pressed, dragged or let go.
+            auto* bar = static_cast<ScrollBar*>(desk.control(name.constData()));
+            const QString gesture = words.value(3);
+            if (gesture == QLatin1String("press"))
+                bar->pressThumb();
+            else if (gesture == QLatin1String("release"))
+                bar->releaseThumb();
+            else if (gesture.startsWith(QLatin1Char('+')) || gesture.startsWith(QLatin1Char('-')))
+                bar->arrow(gesture.toInt());
+            else
+                bar->dragThumb(gesture.toInt());
+        } else if (verb == QLatin1String("returned"))
+            desk.eventReturned();
         else
             QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
@@ -208,6 +232,7 @@ public:
     QStringList log;
     int descriptions = 0;
     QString description;
+    QStringList answers;
     int eventEndsAsked = 0;
 };
 
@@ -243,6 +268,8 @@ private slots:
     void refusalToldOnceTheEventReturns_data();
     void refusalToldOnceTheEventReturns();
     void descriptionToldOnlyWhenItChanges();
+    void answerToldOnceTheEventReturns_data();
+    void answerToldOnceTheEventReturns();
 };
 
 void TestForms::tabStopsFollowTheUnknown_data()
@@ -802,6 +829,99 @@ void TestForms::descriptionToldOnlyWhenItChanges()
     geo.opTrail.click();
     QCOMPARE(kit.descriptions, atStart + 2);
     QVERIFY(kit.description.contains(QStringLiteral("trail is the unknown")));
+}
+
+void TestForms::answerToldOnceTheEventReturns_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("answers");
+    // Each row starts from the window as it loads, txinDiameter focused: a diameter of 635 mm,
+    // a rake of 25.0 degrees, a trail of 96 mm, and the offset the unknown at 47 mm. Every
+    // step the user takes is an event of its own, ended by "returned".
+    QTest::newRow("typed, Enter: the rake solved")
+        << QStringList{"click fmGeo opRake",    "returned",
+                       "enter fmGeo txmmTrail", "type fmGeo txmmTrail 80",
+                       "Enter fmGeo txmmTrail", "returned"}
+        << QStringList{"Rake 25.0 degrees.", "Rake 22.4 degrees."};
+    QTest::newRow("a bar step") << QStringList{"enter fmGeo scRake", "bar fmGeo scRake +1",
+                                               "returned"}
+                                << QStringList{"Offset 2.08 inches, 53 millimetres."};
+    QTest::newRow("a new unknown")
+        << QStringList{"click fmGeo opTrail", "returned", "click fmGeo opWheel", "returned"}
+        << QStringList{"Trail 3.78 inches, 96 millimetres.",
+                       "Wheel diameter 25.00 inches, 635 millimetres."};
+    QTest::newRow("a tyre size's estimate")
+        << QStringList{"open",
+                       "returned",
+                       "type fmTire Text1 120",
+                       "type fmTire Text2 70",
+                       "type fmTire Text3 17",
+                       "click fmTire comEstimate",
+                       "returned"}
+        << QStringList{"Offset 1.57 inches, 40 millimetres. From the tyre size, wheel diameter "
+                       "23.62 inches, 600 millimetres."};
+    QTest::newRow("a typed value held at its limit")
+        << QStringList{"type fmGeo txinDiameter 40", "enter fmGeo txmmDiameter", "returned"}
+        << QStringList{"Offset 3.23 inches, 82 millimetres. Wheel diameter limited to 31.50 "
+                       "inches, 800 millimetres."};
+    QTest::newRow("a value giving way where the unknown meets its limit")
+        << QStringList{"enter fmGeo txmmTrail", "returned", "type fmGeo txmmTrail 300",
+                       "Enter fmGeo txmmTrail", "returned"}
+        << QStringList{"Offset -1.96 inches, -50 millimetres. Trail limited to 7.99 inches, "
+                       "203 millimetres."};
+    // Once an event: the last of its changes.
+    QTest::newRow("two steps in one event")
+        << QStringList{"enter fmGeo scRake", "bar fmGeo scRake +1", "bar fmGeo scRake +1",
+                       "returned", "returned"}
+        << QStringList{"Offset 2.31 inches, 59 millimetres."};
+    // A drag is told where it ends, once.
+    QTest::newRow("a thumb drag")
+        << QStringList{"enter fmGeo scRake",       "bar fmGeo scRake press",
+                       "bar fmGeo scRake 26",      "returned",
+                       "bar fmGeo scRake 27",      "returned",
+                       "bar fmGeo scRake release", "returned"}
+        << QStringList{"Offset 2.31 inches, 59 millimetres."};
+    // Nothing changed, nothing told: boxes left as they show, the unknown chosen again, the
+    // value a box shows typed again, a refusal (told as such), a drag back to where it began.
+    QTest::newRow("boxes passed through") << QStringList{"enter fmGeo txmmDiameter",
+                                                         "enter fmGeo txRake",
+                                                         "enter fmGeo txinTrail",
+                                                         "enter fmGeo txmmTrail",
+                                                         "returned",
+                                                         "nothing fmGeo",
+                                                         "returned"}
+                                          << QStringList{};
+    QTest::newRow("the unknown chosen again")
+        << QStringList{"click fmGeo opOffset", "returned"} << QStringList{};
+    QTest::newRow("the value typed again")
+        << QStringList{"type fmGeo txinDiameter 25", "enter fmGeo txRake", "returned"}
+        << QStringList{};
+    QTest::newRow("a refusal") << QStringList{"type fmGeo txinDiameter abc", "enter fmGeo txRake",
+                                              "returned"}
+                               << QStringList{};
+    QTest::newRow("a drag back to its start") << QStringList{"enter fmGeo scRake",
+                                                             "bar fmGeo scRake press",
+                                                             "bar fmGeo scRake 30",
+                                                             "returned",
+                                                             "bar fmGeo scRake 25",
+                                                             "bar fmGeo scRake release",
+                                                             "returned"}
+                                              << QStringList{};
+}
+
+void TestForms::answerToldOnceTheEventReturns()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, answers);
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    for (const QString& s : steps) {
+        // Nothing is told before the event has returned.
+        const qsizetype told = kit.answers.size();
+        kit.step(s);
+        if (s != QLatin1String("returned"))
+            QCOMPARE(kit.answers.size(), told);
+    }
+    QCOMPARE(kit.answers, answers);
 }
 
 QTEST_GUILESS_MAIN(TestForms)

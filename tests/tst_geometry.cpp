@@ -201,51 +201,55 @@ void TestGeometry::checks_data()
     QTest::addColumn<double>("rake");
     QTest::addColumn<double>("trail");
     QTest::addColumn<double>("offset");
+    QTest::addColumn<bool>("gaveWay"); // what enterValue returns
 
     using Q = Quantity;
     // The changed quantity yields where the unknown meets a limit...
     QTest::newRow("rake 65, offset pulled to 200")
-        << Q::Offset << Q::Rake << 65.0 << Entry::ScrollBar << 635.0 << 53.9056884 << 96.0 << 200.0;
+        << Q::Offset << Q::Rake << 65.0 << Entry::ScrollBar << 635.0 << 53.9056884 << 96.0 << 200.0
+        << true;
     QTest::newRow("trail -150, offset pulled to 200")
         << Q::Offset << Q::Trail << -150.0 << Entry::ScrollBar << 635.0 << 25.0 << -72.6231434
-        << 200.0;
+        << 200.0 << true;
     QTest::newRow("trail 300, offset pulled to -50")
         << Q::Offset << Q::Trail << 300.0 << Entry::ScrollBar << 635.0 << 25.0 << 203.2214596
-        << -50.0;
+        << -50.0 << true;
     QTest::newRow("rake 10, diameter pulled to 800")
         << Q::Diameter << Q::Rake << 10.0 << Entry::ScrollBar << 800.0 << 20.0810562 << 96.0
-        << 47.1756004;
+        << 47.1756004 << true;
     QTest::newRow("rake 65, diameter pulled to 400")
         << Q::Diameter << Q::Rake << 65.0 << Entry::ScrollBar << 400.0 << 37.9187004 << 96.0
-        << 47.1756004;
-    QTest::newRow("rake 65, trail pulled to 300") << Q::Trail << Q::Rake << 65.0 << Entry::ScrollBar
-                                                  << 635.0 << 49.5767090 << 300.0 << 47.1756004;
+        << 47.1756004 << true;
+    QTest::newRow("rake 65, trail pulled to 300")
+        << Q::Trail << Q::Rake << 65.0 << Entry::ScrollBar << 635.0 << 49.5767090 << 300.0
+        << 47.1756004 << true;
     QTest::newRow("trail -150, rake pulled to 10")
         << Q::Rake << Q::Trail << -150.0 << Entry::ScrollBar << 635.0 << 10.0 << 8.0803981
-        << 47.1756004;
+        << 47.1756004 << true;
     // A typed value is held within its limits first, and may then give way further.
     QTest::newRow("typed trail -152.4, held at -150, then yields")
         << Q::Offset << Q::Trail << -152.4 << Entry::TextBox << 635.0 << 25.0 << -72.6231434
-        << 200.0;
+        << 200.0 << true;
     QTest::newRow("typed diameter 1000, held at 800")
         << Q::Offset << Q::Diameter << 1000.0 << Entry::TextBox << 800.0 << 25.0 << 96.0
-        << 82.0415578;
+        << 82.0415578 << true;
     QTest::newRow("a bar's position is taken as it is")
         << Q::Offset << Q::Diameter << 1000.0 << Entry::ScrollBar << 1000.0 << 25.0 << 96.0
-        << 124.3033244;
+        << 124.3033244 << false;
     QTest::newRow("typed rake 70, held at 65, then yields")
-        << Q::Offset << Q::Rake << 70.0 << Entry::TextBox << 635.0 << 53.9056884 << 96.0 << 200.0;
+        << Q::Offset << Q::Rake << 70.0 << Entry::TextBox << 635.0 << 53.9056884 << 96.0 << 200.0
+        << true;
     // ...and is solved again, slightly off, where nothing was pulled.
     QTest::newRow("diameter 400, within") << Q::Offset << Q::Diameter << 400.0 << Entry::ScrollBar
-                                          << 400.0 << 25.0 << 96.0 << -2.4819754;
+                                          << 400.0 << 25.0 << 96.0 << -2.4819754 << false;
     QTest::newRow("rake 10, offset within") << Q::Offset << Q::Rake << 10.0 << Entry::ScrollBar
-                                            << 635.0 << 10.0000016 << 96.0 << -39.4082872;
+                                            << 635.0 << 10.0000016 << 96.0 << -39.4082872 << false;
     QTest::newRow("rake 10, trail within, rake ends below 10")
         << Q::Trail << Q::Rake << 10.0 << Entry::ScrollBar << 635.0 << 9.9999980 << 8.0803981
-        << 47.1756004;
+        << 47.1756004 << false;
     QTest::newRow("diameter 800, rake within, diameter ends above 800")
         << Q::Rake << Q::Diameter << 800.0 << Entry::ScrollBar << 800.0001333 << 20.0810562 << 96.0
-        << 47.1756004;
+        << 47.1756004 << false;
 }
 
 void TestGeometry::checks()
@@ -257,7 +261,7 @@ void TestGeometry::checks()
 
     Geometry g = kStart;
     g.Offset = FINDOFFSET(g); // the start state, with its offset as solved
-    enterValue(g, changed, value, from, unknown, kDesignLimits);
+    const bool held = enterValue(g, changed, value, from, unknown, kDesignLimits);
 
     QFETCH(double, diameter);
     QFETCH(double, rake);
@@ -267,6 +271,8 @@ void TestGeometry::checks()
     QCOMPARE7(g.Rake, rake);
     QCOMPARE7(g.Trail, trail);
     QCOMPARE7(g.Offset, offset);
+    QFETCH(bool, gaveWay);
+    QCOMPARE(held, gaveWay);
 }
 
 void TestGeometry::recomputedQuantityIsLimitedByALaterCheck()

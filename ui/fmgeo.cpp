@@ -57,6 +57,8 @@ public:
     {
         window_.setAccessibleDescription(toQString(text));
     }
+    // Spoken on the desktop by the commit that follows.
+    void announced(const std::u16string&) override { }
     // Once the event loop next processes input, after the running handler has returned.
     void callAfterEvent() override
     {

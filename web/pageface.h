@@ -123,6 +123,7 @@ public:
         tire_.reset();
     }
     void described(const std::u16string& text) override { steer_post_description(text.c_str()); }
+    void announced(const std::u16string& text) override { steer_post_announced(text.c_str()); }
     // The page tells the desk at the end of every DOM event it passes in.
     void callAfterEvent() override { }
     NumberSymbols numberSymbols() const override { return symbols_; }
