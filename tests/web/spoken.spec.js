@@ -35,6 +35,15 @@ const heard = (page) => page.evaluate(() => window.heard);
 const said = async (page) => (await heard(page)).filter((h) => h.region === 'announcement').map((h) => h.text);
 const value = (page, id) => page.evaluate((eid) => document.getElementById(eid).value, id);
 
+// A quantity as its boxes show it, in the answer's words: "Trail 3.78 inches, 96 millimetres."
+async function shownAs(page, title) {
+  const boxes = { 'Wheel diameter': ['txinDiameter', 'txmmDiameter'], Rake: ['txRake'], Trail: ['txinTrail', 'txmmTrail'], Offset: ['txinOffset', 'txmmOffset'] };
+  const units = { txin: 'inches', txmm: 'millimetres', txRa: 'degrees' };
+  const parts = [];
+  for (const id of boxes[title]) parts.push(`${await value(page, id)} ${units[id.slice(0, 4)]}`);
+  return `${title} ${parts.join(', ')}.`;
+}
+
 // The answer's words, once told.
 async function answer(page) {
   await expect.poll(() => said(page), { message: 'an answer told' }).not.toEqual([]);
@@ -88,21 +97,27 @@ test.describe('the answer and a refusal, told', () => {
     for (const id of REGIONS) await expectInTree(page, id);
   });
 
-  test('a typed value: the unknown said as the boxes show it, the focus where the Tab put it', async ({ page }) => {
+  test('a typed value: the unknown said as the boxes show it, the focus where the Tab put it; a value held at a limit', async ({ page }) => {
+    await page.locator('#opRake').click();
+    await expect.poll(() => said(page)).toEqual(['Rake 25.0 degrees.']);
     await typeInto(page, 'txmmTrail', '80');
     await page.keyboard.press('Enter');
-    const text = await answer(page);
-    expect(text).toMatch(new RegExp(`^Rake ${await value(page, 'txRake')} degrees\\b`));
+    await expect.poll(() => said(page)).toHaveLength(2);
     expect(await value(page, 'txRake')).toBe('22.4');
+    expect((await said(page))[1]).toBe(await shownAs(page, 'Rake'));
     expect(await focused(page)).toBe('txinOffset');
-    expect(await said(page), 'told once').toHaveLength(1);
+
+    await typeInto(page, 'txmmTrail', '400');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => said(page)).toHaveLength(3);
+    expect(await value(page, 'txmmTrail')).toBe('300');
+    expect((await said(page))[2]).toBe(`${await shownAs(page, 'Rake')} Trail limited to ${(await shownAs(page, 'Trail')).slice('Trail '.length)}`);
   });
 
   test('a bar step: the answer and the bar\'s value in words', async ({ page }) => {
     await page.locator('#scTrail').focus();
     await page.keyboard.press('ArrowRight');
-    const text = await answer(page);
-    expect(text).toMatch(new RegExp(`^Rake ${await value(page, 'txRake')} degrees\\b`));
+    expect(await answer(page)).toBe(await shownAs(page, 'Offset'));
     expect(await page.evaluate(() => document.getElementById('scTrail').getAttribute('aria-valuetext'))).toBe('97 millimetres');
     expect(await focused(page)).toBe('scTrail');
   });
@@ -117,17 +132,14 @@ test.describe('the answer and a refusal, told', () => {
       for (let i = 0; i < 5; ++i) bar.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true, cancelable: true }));
     });
     await expect.poll(() => said(page)).toHaveLength(2);
-    const last = (await said(page))[1];
     expect(await page.evaluate(() => document.getElementById('scRake').getAttribute('aria-valuenow'))).toBe('30');
-    expect(last).toMatch(new RegExp(`^Trail ${await value(page, 'txinTrail')} inches, ${await value(page, 'txmmTrail')} millimetres\\b`));
+    expect((await said(page))[1]).toBe(await shownAs(page, 'Trail'));
   });
 
-  test('a new unknown: its value said', async ({ page }) => {
-    await page.locator('#opOffset').click();
-    const text = await answer(page);
-    expect(text).toMatch(/^Offset\b/);
-    expect(text).toContain(await value(page, 'txmmOffset'));
-    expect(await focused(page)).toBe('opOffset');
+  test('a new unknown: its value said, the focus on its option', async ({ page }) => {
+    await page.locator('#opTrail').click();
+    expect(await answer(page)).toBe(await shownAs(page, 'Trail'));
+    expect(await focused(page)).toBe('opTrail');
   });
 
   test('a tyre size estimated: the answer and the diameter it gave', async ({ page }) => {
@@ -139,8 +151,8 @@ test.describe('the answer and a refusal, told', () => {
     await page.locator('#comEstimate').click();
     const text = await answer(page);
     expect(await value(page, 'txmmDiameter')).toBe('600');
-    expect(text).toMatch(new RegExp(`^Rake ${await value(page, 'txRake')} degrees\\b`));
-    expect(text).toContain('600');
+    const diameter = (await shownAs(page, 'Wheel diameter')).slice('Wheel diameter '.length);
+    expect(text).toBe(`${await shownAs(page, 'Offset')} From the tyre size, wheel diameter ${diameter}`);
   });
 
   test('a refused value: its words heard once, from the note a sighted user sees', async ({ page }) => {
