@@ -124,4 +124,14 @@ std::u16string diagramDescription(const Geometry& g, Quantity unknown, const Num
            + u" mm. The " + widen(factsOf(unknown).noun) + u" is the unknown.";
 }
 
+std::u16string barValueText(std::string_view bar, int value, const NumberSymbols& symbols)
+{
+    std::u16string text = formatFixed(value, 0, symbols);
+    for (const QuantityFacts& row : kQuantities) {
+        if (bar == row.bar)
+            return text + u" " + widen(row.barUnit);
+    }
+    return text;
+}
+
 } // namespace steer::forms

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace steer::forms {
@@ -45,5 +46,9 @@ struct AnswerNews {
     std::optional<Quantity> limited; // the user's quantity, where it gave way at a limit
 };
 std::u16string answerWords(const fmGeo& window, const AnswerNews& news);
+
+// A scroll bar's value as a screen reader says it: the number and what the bar counts in
+// ("96 millimetres"); a bar of no quantity, the number alone.
+std::u16string barValueText(std::string_view bar, int value, const NumberSymbols& symbols);
 
 } // namespace steer::forms

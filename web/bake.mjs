@@ -33,6 +33,12 @@ const put = (marker, text) => {
 
 // ---- The controls' elements ----------------------------------------------------------------
 
+// A label's words that the accessible name of its control says already: kept from screen
+// readers, which would say them again as a clickable thing of their own (the label still
+// takes the pointer's press as before).
+const nameOf = (control) => words.controls.find((w) => w.control === control)?.name ?? '';
+const named = (control, text) => Boolean(text.trim()) && nameOf(control).toLowerCase().includes(text.trim().toLowerCase());
+
 const textBox = (c, last) => {
   // The tyre size's last box finishes the size; every other box moves on.
   const hint = last ? 'done' : 'next';
@@ -52,14 +58,14 @@ const elementOf = (window, c, lastBox) => {
       }
       return `<span id="${c.name}" class="separator">${caption}</span>`;
     case 'ScrollBar':
-      return `<div id="${c.name}" class="bar" role="scrollbar" aria-orientation="horizontal" aria-controls="${c.controls.join(' ')}" `
+      return `<div id="${c.name}" class="bar" role="slider" aria-orientation="horizontal" aria-controls="${c.controls.join(' ')}" `
         + `aria-valuemin="${c.min}" aria-valuemax="${c.max}" aria-valuenow="${c.value}" tabindex="0">`
         + '<div class="arrow down" aria-hidden="true"></div><div class="track"><div class="thumb"></div></div>'
         + '<div class="arrow up" aria-hidden="true"></div></div>';
     case 'OptionButton': {
       const classes = ['option', ...(c.colour ? [c.colour] : [])].join(' ');
       return `<label class="${classes}" id="${c.name}-label"><input id="${c.name}" type="radio" name="SolveFor">`
-        + `<span class="caption">${caption}</span></label>`;
+        + `<span class="caption"${named(c.name, c.caption) ? ' aria-hidden="true"' : ''}>${caption}</span></label>`;
     }
     case 'CommandButton':
       return `<button id="${c.name}" class="command" type="button">${caption}</button>`;
@@ -126,10 +132,13 @@ for (const w of words.controls) {
   const tag = new RegExp(`(<[a-z]+\\b[^>]*\\bid="${w.control}"[^>]*?)(\\s*/?>)`);
   if (!tag.test(html)) fail(`no element with the id ${w.control}`);
   const attributes = [];
-  // A unit label names its box by being its label: the box's own name says the rest.
+  // A unit label names its box by being its label: the box's own name says the rest, and
+  // where it says the unit, the label is left out for screen readers.
   if (!w.labelFor && w.name) attributes.push(`aria-label="${escape(w.name)}"`);
+  const unsaid = w.labelFor && named(w.labelFor, w.name);
+  if (unsaid) attributes.push('aria-hidden="true"');
   if (w.tooltip) attributes.push(`title="${escape(w.tooltip)}"`);
-  if (w.description) {
+  if (w.description && !unsaid) {
     attributes.push(`aria-describedby="${w.control}-description"`);
     descriptions.push(`<span id="${w.control}-description">${escape(w.description)}</span>`);
   }

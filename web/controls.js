@@ -31,7 +31,13 @@ export class TextBoxFace {
   show({ text, locked }) {
     const el = this.element;
     if (el.value !== text) el.value = text;
+    // The lock said as ARIA too: Chromium tells a screen reader that the state changed only
+    // when the ARIA attribute does.
     el.readOnly = locked;
+    if (el.hasAttribute('aria-readonly') !== locked) {
+      if (locked) el.setAttribute('aria-readonly', 'true');
+      else el.removeAttribute('aria-readonly');
+    }
     if (this.fit) this.fitText();
   }
 

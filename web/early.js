@@ -39,13 +39,16 @@ function localise(text, symbols) {
   });
 }
 
-// The start texts (the boxes as built, and the window's description) in the language's
-// symbols. A box the user has typed into keeps what was typed.
+// The start texts (the boxes as built, the bars' words and the window's description) in the
+// language's symbols. A box the user has typed into keeps what was typed.
 /** @param {Document} document @param {NumberSymbols} symbols */
 export function localiseStart(document, symbols) {
   const plain = symbols.decimal === '.' && symbols.minus === '-' && symbols.zero === '0';
   if (plain) return;
   for (const box of /** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(`#fmGeo ${kTextBox}`))) box.defaultValue = localise(box.defaultValue, symbols);
+  for (const bar of document.querySelectorAll('#fmGeo .bar[aria-valuetext]')) {
+    bar.setAttribute('aria-valuetext', bar.getAttribute('aria-valuetext').replace(/-?[0-9]+/g, (n) => localise(n, symbols)));
+  }
   const description = document.getElementById('fmGeo-description');
   description.textContent = description.textContent.replace(/-?[0-9]+(\.[0-9]+)?/g, (n) => localise(n, symbols));
 }

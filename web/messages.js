@@ -44,11 +44,19 @@ mergeInto(LibraryManager.library, {
   steer_post_scrollbar__deps: ['$steerPost'],
   /**
    * @param {number} control @param {number} value @param {number} min @param {number} max
-   * @param {number} smallChange @param {number} largeChange @param {number} enabled
+   * @param {number} smallChange @param {number} largeChange @param {number} enabled @param {number} valueText
    */
-  steer_post_scrollbar: function (control, value, min, max, smallChange, largeChange, enabled) {
+  steer_post_scrollbar: function (control, value, min, max, smallChange, largeChange, enabled, valueText) {
     steerPost({
-      kind: 'scrollbar', control: UTF8ToString(control), value, min, max, smallChange, largeChange, enabled: enabled !== 0,
+      kind: 'scrollbar',
+      control: UTF8ToString(control),
+      value,
+      min,
+      max,
+      smallChange,
+      largeChange,
+      enabled: enabled !== 0,
+      valueText: UTF16ToString(valueText),
     });
   },
 
@@ -106,6 +114,12 @@ mergeInto(LibraryManager.library, {
   steer_post_description: function (text) {
     // Only the main window has one.
     steerPost({ kind: 'description', window: 'fmGeo', text: UTF16ToString(text) });
+  },
+
+  steer_post_announced__deps: ['$steerPost'],
+  /** @param {number} text */
+  steer_post_announced: function (text) {
+    steerPost({ kind: 'announced', text: UTF16ToString(text) });
   },
 
   steer_trace_to__deps: ['$Emval'],

@@ -21,6 +21,10 @@ import { ScrollBarFace } from './scrollbar.js';
 /** @typedef {TextBoxFace | ScrollBarFace | OptionFace | ButtonFace | LineFace | CircleFace} Face */
 
 const kRefusalTime = 4000; // ms the note on a refused value stays
+// ms an answer waits to be said for the next to take its place: a key held down steps a bar
+// again and again once its repeat starts (after half a second or so), and only the last
+// answer is said.
+const kAnswerWait = 700;
 
 export class Page {
   /** @param {Document} document @param {Calculator} calculator */
@@ -32,6 +36,9 @@ export class Page {
     this.depth = 0;
     /** @type {ReturnType<typeof setTimeout> | undefined} */
     this.refusalTimer = undefined;
+    /** @type {ReturnType<typeof setTimeout> | undefined} */
+    this.answerTimer = undefined;
+    this.answer = '';
     // A focus given without scrolling the page: the first one.
     this.quietFocus = false;
     /** @type {HTMLElement} */
@@ -124,6 +131,9 @@ export class Page {
         break;
       case 'description':
         this.byId(`${message.window}-description`).textContent = message.text;
+        break;
+      case 'announced':
+        this.tellAnswer(message.text);
         break;
       default:
         break;
@@ -335,6 +345,21 @@ export class Page {
     if (!sheet && (r.top < 0 || r.left < 0 || r.bottom > view.clientHeight || r.right > view.clientWidth)) {
       dialog.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     }
+  }
+
+  // ---- The answer, said ------------------------------------------------------------------
+
+  // Written into a polite status region, which a screen reader says without moving the
+  // focus; emptied at once, so that the same words written again are said again.
+  /** @param {string} text */
+  tellAnswer(text) {
+    const region = this.byId('announcement');
+    if (region.textContent) region.textContent = '';
+    this.answer = text;
+    clearTimeout(this.answerTimer);
+    this.answerTimer = setTimeout(() => {
+      region.textContent = this.answer;
+    }, kAnswerWait);
   }
 
   // ---- A refused value -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "desk.h"
+#include "words.h"
 
 #include <emscripten/val.h>
 
@@ -19,7 +20,7 @@ extern "C" {
 void steer_listen(emscripten::EM_VAL listener);
 void steer_post_textbox(const char* control, const char16_t* text, int locked);
 void steer_post_scrollbar(const char* control, int value, int min, int max, int smallChange,
-                          int largeChange, int enabled);
+                          int largeChange, int enabled, const char16_t* valueText);
 void steer_post_option(const char* control, int selected, int enabled);
 void steer_post_button(const char* control, int enabled);
 void steer_post_line(const char* control, double x1, double y1, double x2, double y2);
@@ -29,14 +30,16 @@ void steer_post_select_all(const char* control);
 void steer_post_window(int kind, const char* window);
 void steer_post_refused(const char* window, const char* control, const char16_t* text);
 void steer_post_description(const char16_t* text);
+void steer_post_announced(const char16_t* text);
 void steer_trace_to(emscripten::EM_VAL listener);
 void steer_post_trace(const char* what, int depth, const char* handler);
 }
 
 namespace steer::web {
 
-// A control's whole state, as the page shows it. Labels show nothing that changes.
-inline void post(const forms::Control& c)
+// A control's whole state, as the page shows it. Labels show nothing that changes. A bar's
+// value goes with the words a screen reader says for it, in the locale's digits.
+inline void post(const forms::Control& c, const NumberSymbols& symbols)
 {
     using namespace forms;
     const char* name = c.name();
@@ -44,7 +47,8 @@ inline void post(const forms::Control& c)
         steer_post_textbox(name, box->Text().c_str(), box->Locked());
     else if (const auto* bar = dynamic_cast<const ScrollBar*>(&c))
         steer_post_scrollbar(name, bar->Value(), bar->Min(), bar->Max(), bar->SmallChange(),
-                             bar->LargeChange(), bar->Enabled());
+                             bar->LargeChange(), bar->Enabled(),
+                             forms::barValueText(name, bar->Value(), symbols).c_str());
     else if (const auto* option = dynamic_cast<const OptionButton*>(&c))
         steer_post_option(name, option->Value(), option->Enabled());
     else if (const auto* button = dynamic_cast<const CommandButton*>(&c))
@@ -59,13 +63,13 @@ inline void post(const forms::Control& c)
 // it, and what the desk asks of the window.
 template <class F> class PageWindow : public forms::WindowScreen {
 public:
-    PageWindow(F& form, forms::Window id)
+    PageWindow(F& form, forms::Window id, const NumberSymbols& symbols)
         : form_(form)
         , id_(forms::windowName(id))
     {
         for (forms::Control* c : form_.controls()) {
-            c->shown = [c] { post(*c); };
-            post(*c);
+            c->shown = [c, &symbols] { post(*c, symbols); };
+            post(*c, symbols);
         }
     }
     ~PageWindow() override
@@ -104,13 +108,13 @@ public:
         , listener_(std::move(listener))
     {
         steer_listen(listener_.as_handle());
-        main_.emplace(desk.geo(), forms::Window::fmGeo);
+        main_.emplace(desk.geo(), forms::Window::fmGeo, symbols_);
     }
 
     forms::WindowScreen& mainWindow() override { return *main_; }
     forms::WindowScreen& makeTire(forms::fmTire& form) override
     {
-        return tire_.emplace(form, forms::Window::fmTire);
+        return tire_.emplace(form, forms::Window::fmTire, symbols_);
     }
     void dropTire() override
     {
@@ -119,6 +123,7 @@ public:
         tire_.reset();
     }
     void described(const std::u16string& text) override { steer_post_description(text.c_str()); }
+    void announced(const std::u16string& text) override { steer_post_announced(text.c_str()); }
     // The page tells the desk at the end of every DOM event it passes in.
     void callAfterEvent() override { }
     NumberSymbols numberSymbols() const override { return symbols_; }

@@ -8,6 +8,8 @@
 // a change where it is let go somewhere new), the keyboard and the wheel. An enabled bar takes
 // the focus before any of these acts, so that a box left with a typed value takes it in
 // first. A disabled bar takes no focus and no input: a press on it is a press on the window.
+// A screen reader meets it as a slider, its value said with its unit: a screen reader gives
+// a slider's keys to it, where it would take a scroll bar's for its own reading.
 
 const kRepeatDelay = 500; // ms before a held arrow or track repeats
 const kRepeatInterval = 50;
@@ -54,6 +56,7 @@ export class ScrollBarFace {
       smallChange: 1,
       largeChange: 1,
       enabled: true,
+      valueText: element.getAttribute('aria-valuetext') ?? '',
     };
     /** @type {ReturnType<typeof setTimeout> | null} */
     this.repeat = null;
@@ -101,6 +104,7 @@ export class ScrollBarFace {
       if (el.getAttribute(name) !== value) el.setAttribute(name, value);
     };
     set('aria-valuenow', String(state.value));
+    set('aria-valuetext', state.valueText);
     set('aria-valuemin', String(state.min));
     set('aria-valuemax', String(state.max));
     set('aria-disabled', state.enabled ? 'false' : 'true');

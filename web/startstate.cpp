@@ -51,7 +51,7 @@ void putBool(bool b)
     std::printf(b ? "true" : "false");
 }
 
-void putControl(const Control& c)
+void putControl(const Control& c, const steer::NumberSymbols& symbols)
 {
     std::printf("  ");
     put(std::string(c.name()));
@@ -66,6 +66,8 @@ void putControl(const Control& c)
                     "\"smallChange\": %d, \"largeChange\": %d, \"enabled\": ",
                     bar->Value(), bar->Min(), bar->Max(), bar->SmallChange(), bar->LargeChange());
         putBool(bar->Enabled());
+        std::printf(", \"valueText\": ");
+        put(barValueText(c.name(), bar->Value(), symbols));
     } else if (const auto* option = dynamic_cast<const OptionButton*>(&c)) {
         std::printf("\"kind\": \"option\", \"selected\": ");
         putBool(option->Value());
@@ -112,7 +114,7 @@ int main()
     std::printf(",\n \"controls\": {\n");
     const auto& controls = window.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        putControl(*controls[i]);
+        putControl(*controls[i], face.numberSymbols());
         std::printf("%s\n", i + 1 < controls.size() ? "," : "");
     }
     std::printf(" }}\n");

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Writes the main window's start state into the built page, element by element id, so that
-// the window shows it from the first paint: every box's text and lock, every bar's value,
-// range and state, the selected option, the button, the diagram's coordinates and the
+// the window shows it from the first paint: every box's text and lock, every bar's value (and
+// its words), range and state, the selected option, the button, the diagram's coordinates and the
 // window's description. The state comes from the windows' C++ (startstate.cpp, compiled for
 // node); the diagram is drawn by the page's own faces, so that the calculator, once it takes
 // over, writes the same figures. The thumbs' places follow the layout, which only the browser
@@ -74,11 +74,12 @@ const thumbRules = [];
 for (const [id, c] of Object.entries(state.controls)) {
   switch (c.kind) {
     case 'textbox':
-      setAttributes(id, { value: c.text, readonly: c.locked });
+      setAttributes(id, { value: c.text, readonly: c.locked, 'aria-readonly': c.locked ? 'true' : false });
       break;
     case 'scrollbar': {
       setAttributes(id, {
         'aria-valuenow': c.value,
+        'aria-valuetext': c.valueText,
         'aria-valuemin': c.min,
         'aria-valuemax': c.max,
         'aria-disabled': c.enabled ? 'false' : 'true',

@@ -34,6 +34,8 @@ export type Shown =
       smallChange: number;
       largeChange: number;
       enabled: boolean;
+      /** The value as a screen reader says it, in the locale's digits: "96 millimetres". */
+      valueText: string;
     }
   | { kind: 'option'; control: string; selected: boolean; enabled: boolean }
   | { kind: 'button'; control: string; enabled: boolean }
@@ -60,7 +62,12 @@ export type Request =
   /** A value refused, told once the event has returned: the words, by the box at fault ('' none). */
   | { kind: 'refused'; window: WindowName; control: string; text: string }
   /** The main window's description, told when it changes: the quantities the diagram shows, and the unknown. */
-  | { kind: 'description'; window: 'fmGeo'; text: string };
+  | { kind: 'description'; window: 'fmGeo'; text: string }
+  /**
+   * The answer after a change the calculator took in, told once the event has returned: to be
+   * said politely, the focus left where it is.
+   */
+  | { kind: 'announced'; text: string };
 
 export type Message = Shown | Request;
 

@@ -9,6 +9,7 @@
 const fs = require('node:fs');
 const { test, expect } = require('@playwright/test');
 const { openPage, typeInto } = require('./lib/page');
+const { TABLES } = require('./lib/windows');
 
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
@@ -89,11 +90,27 @@ test.describe('words for screen readers', () => {
       return [id, e.getAttribute('role'), e.getAttribute('aria-orientation'), e.getAttribute('aria-disabled') || 'false'];
     }));
     expect(bars).toEqual([
-      ['scDiameter', 'scrollbar', 'horizontal', 'false'],
-      ['scRake', 'scrollbar', 'horizontal', 'false'],
-      ['scTrail', 'scrollbar', 'horizontal', 'false'],
-      ['scOffset', 'scrollbar', 'horizontal', 'true'],
+      ['scDiameter', 'slider', 'horizontal', 'false'],
+      ['scRake', 'slider', 'horizontal', 'false'],
+      ['scTrail', 'slider', 'horizontal', 'false'],
+      ['scOffset', 'slider', 'horizontal', 'true'],
     ]);
+    // The unit labels and the option buttons' captions, whose words the controls' names say,
+    // are not said again as things of their own (Chromium says each "clickable").
+    const fmGeo = TABLES.windows.find((w) => w.name === 'fmGeo');
+    const units = fmGeo.controls.filter((c) => c.labelFor);
+    const captions = fmGeo.controls.filter((c) => c.kind === 'OptionButton');
+    const words = [...units, ...captions].map((c) => c.caption.trim());
+    expect(units.length && captions.length).toBeTruthy();
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const texts = nodes.filter((n) => !n.ignored && n.role?.value === 'StaticText').map((n) => n.name?.value.trim());
+    expect(texts).toContain('Steerwise Calculator');
+    expect(texts.filter((t) => words.includes(t)), 'unit labels and captions said on their own').toEqual([]);
+    const labelled = await page.evaluate((ids) => ids.map((id) => [id, document.getElementById(id).getAttribute('aria-label')]),
+      units.map((c) => c.labelFor));
+    for (const [box, name] of labelled) expect(name, box).toMatch(/(inches|millimetres|degrees)$/);
     await page.locator('#comTire').click();
     await expect(page.getByRole('dialog', { name: 'Estimate Diameter From Metric Tire Size' })).toBeVisible();
     // Hidden means not displayed: out of the Tab order and not read aloud.

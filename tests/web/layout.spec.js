@@ -146,7 +146,7 @@ test.describe('layout', () => {
             const r = e.getBoundingClientRect();
             if (r.width < 24 - 0.01 || r.height < 24 - 0.01) out.push(`${what} is ${r.width} x ${r.height}`);
           };
-          const targets = document.querySelectorAll('#windows :is(input, button, [role=scrollbar], label.option)');
+          const targets = document.querySelectorAll('#windows :is(input, button, [role=slider], label.option)');
           for (const e of targets) check(e.id || e.closest('[id]').id, e);
           for (const id of bars) {
             const bar = document.getElementById(id);

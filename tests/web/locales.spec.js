@@ -9,7 +9,7 @@
 
 const { test, expect } = require('./lib/engine');
 const { differences } = require('./lib/compare');
-const { BOXES, openPage, readState } = require('./lib/page');
+const { BOXES, BARS, openPage, readState } = require('./lib/page');
 const { playable, play } = require('./lib/player');
 const { Desktop } = require('./lib/replay');
 
@@ -55,6 +55,20 @@ function inBrowserDigits(numbers, plain) {
   }).join('');
 }
 
+// Each bar's value as a screen reader hears it: the number in the browser's digits, then
+// what the bar counts in.
+async function expectBarWords(page, numbers) {
+  const bars = await page.evaluate((ids) => ids.map((id) => {
+    const e = document.getElementById(id);
+    return [id, Number(e.getAttribute('aria-valuenow')), e.getAttribute('aria-valuetext')];
+  }), BARS);
+  for (const [id, now, text] of bars) {
+    const unit = id === 'scRake' ? 'degrees' : 'millimetres';
+    expect(text, id).toMatch(new RegExp(`(^|[^0-9\\p{Nd}])${inBrowserDigits(numbers, String(Math.abs(now)))} ${unit}$`, 'u'));
+    expect(/^\p{Nd}/u.test(text), `${id}: "${text}" begins with a digit where it is not negative`).toBe(now >= 0);
+  }
+}
+
 const only = process.env.STEER_WEB_LANGUAGES ? process.env.STEER_WEB_LANGUAGES.split(',') : null;
 
 for (const language of LANGUAGES.filter((l) => !only || only.includes(l.browser))) {
@@ -71,6 +85,7 @@ for (const language of LANGUAGES.filter((l) => !only || only.includes(l.browser)
         // The start values in the browser's digits and separator.
         expect(BOXES.map((b) => start.boxes[b].text)).toEqual(numbers.start);
         expect(differences(start, await desktop.state())).toEqual([]);
+        await expectBarWords(page, numbers);
 
         const actions = [
           // Typed in the browser's own digits and separator; then as a Latin keyboard types.
@@ -99,6 +114,7 @@ for (const language of LANGUAGES.filter((l) => !only || only.includes(l.browser)
         }
         // The size in the browser's digits was taken: the window hid.
         expect((await readState(page)).tire.visible).toBe(false);
+        await expectBarWords(page, numbers);
       } finally {
         desktop.close();
       }

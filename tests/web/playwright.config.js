@@ -26,7 +26,7 @@ const engine = process.env.STEER_WEB_ENGINE || 'chromium';
 
 // What every engine runs; Chromium runs every spec.
 const EVERY_ENGINE = ['worked.spec.js', 'random.spec.js', 'locales.spec.js', 'caption.spec.js', 'unknown.spec.js',
-  'wheel.spec.js', 'touch.spec.js', 'screens.spec.js'];
+  'wheel.spec.js', 'touch.spec.js', 'screens.spec.js', 'spoken.spec.js'];
 // Fewer random sessions in the other engines: the sessions are the same in each, and
 // Chromium plays the most of them.
 if (engine !== 'chromium' && !process.env.STEER_WEB_SESSIONS) process.env.STEER_WEB_SESSIONS = '1';

@@ -127,7 +127,7 @@ function backgroundPoint(page) {
     const clear = (x, y) => {
       if (!inSight(x, y)) return true;
       const e = document.elementFromPoint(x, y);
-      return !e || !e.closest('input, button, label, [role=scrollbar], [role=dialog], #fmTire');
+      return !e || !e.closest('input, button, label, [role=slider], [role=dialog], #fmTire');
     };
     const reach = 24;
     const find = () => {
