@@ -6,29 +6,10 @@
 // lays out for, the tyre window closed and open.
 'use strict';
 
-const fs = require('node:fs');
 const { test, expect } = require('@playwright/test');
 const { openPage, typeInto } = require('./lib/page');
 const { TABLES } = require('./lib/windows');
-
-const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
-
-// Injected through the browser's debugging protocol, which the page's Content Security
-// Policy does not govern; the page's own policy stays as it is.
-async function violations(page) {
-  await page.evaluate(axeSource);
-  const result = await page.evaluate((tags) => window.axe.run(document, {
-    runOnly: { type: 'tag', values: tags },
-    resultTypes: ['violations'],
-  }), TAGS);
-  return result.violations.map((v) => ({
-    rule: v.id,
-    impact: v.impact,
-    help: v.help,
-    where: v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`),
-  }));
-}
+const { axeViolations: violations } = require('./lib/axe');
 
 test.describe('axe-core, WCAG 2.2 A and AA', { tag: '@phone' }, () => {
   test.beforeEach(async ({ page }) => {
