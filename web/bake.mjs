@@ -1,24 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// Writes the windows into the page from their C++ (pagewords.cpp, compiled for node as a
-// program that prints them as JSON):
-//  - each window's controls as elements, from the window's table, where the page marks them;
+// Writes the page from the windows' C++, the one writer of its HTML:
+//  - each window's controls as elements, from the window's table (pagewords.cpp, compiled for
+//    node as a program that prints them as JSON), where the page marks them;
 //  - their places as a style sheet of their own: each control's place in twips as custom
 //    properties, and its cell of the narrow layout's grid; one custom property, --twip,
 //    carries the scale, so the page draws every control where the layout puts it;
 //  - the part of the diagram the side view needs, in twips, where the rows stand by it;
 //  - the scales the diagram's circles are fitted with, on the diagram;
 //  - each control's accessible name and tooltip as its attributes, its description as text
-//    it is described by, and the tyre-size window's description in its place.
-// No element gets a style attribute: the page's policy allows no inline style.
+//    it is described by, and the tyre-size window's description in its place;
+//  - the start: the messages the page receives from the main window's load event
+//    (startmessages.cpp, run under node) played into the page's own faces over stand-in
+//    elements, and what they show written in, so that the window shows the start values from
+//    the first paint; the messages too, as a module the page plays them from again.
+// No element gets a style attribute: the page's policy allows no inline style, and what the
+// faces set as style goes into the style sheet.
 // The windows' tables go out as JSON too, for the tests to take their lists of controls from.
-//   node bake.mjs PAGEWORDS.js PAGE.html OUT.html OUT-LAYOUT.css OUT-WINDOWS.json
+//   node --experimental-detect-module bake.mjs PAGEWORDS.js STARTMESSAGES.js PAGE.html OUT.html
+//        OUT-LAYOUT.css OUT-WINDOWS.json OUT-START.js
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { StandIn } from './standin.mjs';
 
-const [wordsProgram, pageFile, outFile, layoutFile, tablesFile] = process.argv.slice(2);
+const [wordsProgram, startProgram, pageFile, outFile, layoutFile, tablesFile, startFile] = process.argv.slice(2);
 const words = JSON.parse(execFileSync(process.execPath, [wordsProgram], { encoding: 'utf8' }));
+const start = execFileSync(process.execPath, [startProgram], { encoding: 'utf8' }).trim().split('\n').map((line) => JSON.parse(line));
 let html = readFileSync(pageFile, 'utf8');
 
 const escape = (s) => s.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -112,7 +120,6 @@ for (const window of words.windows) {
     sheet.push(`#diagram { grid-area: 1 / 1 / span 1 / span ${window.narrowColumns}; }`);
   }
 }
-writeFileSync(layoutFile, `${sheet.join('\n')}\n`);
 if (tablesFile) {
   writeFileSync(tablesFile, `${JSON.stringify({ twipsPerPixel: words.twipsPerPixel, windows: words.windows }, null, 1)}\n`);
 }
@@ -127,25 +134,106 @@ if (tablesFile) {
 
 // ---- The words ---------------------------------------------------------------------------
 
+// Sets (a string), sets bare (true) or removes (false) attributes of the element with the id.
+function setAttributes(id, attributes) {
+  const tag = new RegExp(`<([a-zA-Z]+)\\b([^>]*?\\bid="${id}"[^>]*?)(\\s*/?)>`);
+  const found = tag.exec(html);
+  if (!found) fail(`no element with the id ${id}`);
+  let inside = found[2];
+  for (const [name, value] of Object.entries(attributes)) {
+    inside = inside.replace(new RegExp(`\\s${name}(="[^"]*")?(?=[\\s/>]|$)`), '');
+    if (value === true) inside += ` ${name}`;
+    else if (value !== false) inside += ` ${name}="${escape(String(value))}"`;
+  }
+  html = `${html.slice(0, found.index)}<${found[1]}${inside}${found[3]}>${html.slice(found.index + found[0].length)}`;
+}
+
+// The text of the element with the id, which holds text only.
+function setText(id, text) {
+  const element = new RegExp(`(<([a-zA-Z]+)\\b[^>]*\\bid="${id}"[^>]*>)[^<]*(</\\2>)`);
+  if (!element.test(html)) fail(`no element with the id ${id} to hold text`);
+  html = html.replace(element, (_, open, _tag, close) => `${open}${escape(text)}${close}`);
+}
+
 const descriptions = [];
 for (const w of words.controls) {
-  const tag = new RegExp(`(<[a-z]+\\b[^>]*\\bid="${w.control}"[^>]*?)(\\s*/?>)`);
-  if (!tag.test(html)) fail(`no element with the id ${w.control}`);
-  const attributes = [];
+  const attributes = {};
   // A unit label names its box by being its label: the box's own name says the rest, and
   // where it says the unit, the label is left out for screen readers.
-  if (!w.labelFor && w.name) attributes.push(`aria-label="${escape(w.name)}"`);
+  if (!w.labelFor && w.name) attributes['aria-label'] = w.name;
   const unsaid = w.labelFor && named(w.labelFor, w.name);
-  if (unsaid) attributes.push('aria-hidden="true"');
-  if (w.tooltip) attributes.push(`title="${escape(w.tooltip)}"`);
+  if (unsaid) attributes['aria-hidden'] = 'true';
+  if (w.tooltip) attributes.title = w.tooltip;
   if (w.description && !unsaid) {
-    attributes.push(`aria-describedby="${w.control}-description"`);
+    attributes['aria-describedby'] = `${w.control}-description`;
     descriptions.push(`<span id="${w.control}-description">${escape(w.description)}</span>`);
   }
-  html = html.replace(tag, (_, start, end) => `${start} ${attributes.join(' ')}${end}`);
+  setAttributes(w.control, attributes);
 }
 
 put('<div id="descriptions" hidden></div>', `<div id="descriptions" hidden>\n${descriptions.join('\n')}\n</div>`);
-put('<p id="fmTire-description" class="spoken-only"></p>', `<p id="fmTire-description" class="spoken-only">${escape(words.tireDescription)}</p>`);
+setText('fmTire-description', words.tireDescription);
+
+// ---- The start -----------------------------------------------------------------------------
+
+// The faces use what a browser gives them as they are made: the track's size comes later.
+globalThis.ResizeObserver = class {
+  observe() {}
+};
+const { Page, faceOf } = await import(new URL('./page.js', import.meta.url));
+
+// The page as far as the messages reach it: its faces over stand-in elements, found by id.
+const elements = new Map();
+const diagram = { dataset: { twipsPerUnit: words.twipsPerUnit.join(' '), twipsPerPixel: String(words.twipsPerPixel) } };
+const standIn = (id) => {
+  if (!elements.has(id)) {
+    const tag = new RegExp(`<[a-zA-Z]+\\b[^>]*\\bid="${id}"[^>]*>`).exec(html);
+    if (!tag) fail(`no element with the id ${id}`);
+    const element = new StandIn(tag[0]);
+    if (element.matches('line') || element.matches('ellipse')) element.ownerSVGElement = diagram;
+    elements.set(id, element);
+  }
+  return elements.get(id);
+};
+const page = Object.assign(Object.create(Page.prototype), { document: { getElementById: standIn }, controls: new Map() });
+// The track's length and the bar's height as the browser will measure them: the thumb's place is
+// a length the style sheet works out.
+const cssPixels = {
+  px: (n) => `${n}px`,
+  min: (a, b) => `min(${a}, ${b})`,
+  max: (a, b) => `max(${a}, ${b})`,
+  sub: (a, b) => `calc(${a} - ${b})`,
+  part: (length, num, den) => `round(down, ${length} * ${num} / ${den}, 1px)`,
+  half: (length, num, den) => `round(nearest, ${length} * ${num} / ${den}, 1px)`,
+  css: (length) => length,
+};
+const shown = new Set(['textbox', 'scrollbar', 'option', 'button', 'line', 'circle']);
+for (const message of start) {
+  if (shown.has(message.kind) && !page.controls.has(message.control)) {
+    const face = faceOf(standIn(message.control), page);
+    if (face.placeThumb) Object.assign(face, { pixels: cssPixels, trackLength: 'round(100cqw, 1px)', height: '(100cqh + 2px)' });
+    page.controls.set(message.control, face);
+  }
+  if (shown.has(message.kind) || message.kind === 'description') page.receive(message);
+  else fail(`a start that asks the page for ${message.kind}`);
+}
+
+const styles = [];
+for (const element of elements.values()) {
+  setAttributes(element.id, element.changedAttributes());
+  if (element.text !== null) setText(element.id, element.text);
+  for (const part of [element, ...Object.values(element.children)]) {
+    const rules = Object.entries(part.style).map(([name, value]) => `  ${name}: ${value};`);
+    // Until the page's script places the thumb by the track it measures.
+    if (rules.length) styles.push(`html:not([data-ready]) ${part.selector()} {\n${rules.join('\n')}\n}`);
+  }
+}
+sheet.push('/* The start: what the faces show, as style; the bars\' tracks measure their thumbs. */');
+sheet.push('html:not([data-ready]) .bar .track { container-type: size; }', ...styles);
+
 if (/\sstyle=/.test(html)) fail('an element with a style attribute: the page\'s policy refuses it');
 writeFileSync(outFile, html);
+writeFileSync(layoutFile, `${sheet.join('\n')}\n`);
+// For the page, each control's last message is enough: the faces show what they were sent last.
+const last = new Map(start.map((m) => [m.control ?? m.kind, m]));
+writeFileSync(startFile, `export default ${JSON.stringify([...last.values()])};\n`);

@@ -2,337 +2,246 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The page before the calculator is ready. The build wrote the start values in, so the
-// window shows them from the first paint; here they are written in the browser's language,
-// and whatever the user does meanwhile is kept, to be done in order, through the page, once
-// the calculator has started: the same as if it had been done after.
+// The calculator before it is ready: a stand-in the page's faces call as they would the
+// calculator, which keeps each call, to be made in order once the calculator has started,
+// each event's end after it, as if it had been made after.
 //
-// Typing into the focused box is the browser's own until an action the calculator must take
-// first (Enter, a press, a key on a control, the focus leaving a changed box): from then on,
-// every key and press waits, for its effect depends on what that action does.
+// What the faces cannot do without the calculator's answers is kept here as it happened: once
+// a kept call waits on an answer that may move the focus or change a box (Enter, a press, a Tab,
+// a box left with a changed value), every key waits too, and goes where the focus is by then;
+// and so does the wheel, whose step counts from the bar's value by then. Typing into the
+// focused box before then is the browser's own. An option clicked before ready shows selected
+// once the calculator has said so, at ready, as the calculator decides what is selected.
 
+/** @typedef {import('./steerwise').Calculator} Calculator */
 /** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
 /** @typedef {import('./page.js').Page} Page */
 /**
- * What the user did before the page was made, kept to be done then.
- * @typedef {{ kind: 'focus' | 'blur', target: HTMLElement }
- *   | { kind: 'input', target: HTMLInputElement, value: string }
- *   | { kind: 'mouse', type: 'mousedown' | 'click', target: HTMLElement, init: MouseEventInit }
- *   | { kind: 'bar', target: HTMLElement, part: 'arrow' | 'track' | 'thumb', direction: number }
- *   | { kind: 'key', target: HTMLElement | null, init: KeyboardEventInit }
- *   | { kind: 'type', target?: undefined, inputType: string, data: string }
- *   | { kind: 'wheel', target: HTMLElement, init: WheelEventInit }} EarlyAction
+ * @typedef {{ call: keyof Calculator, args: any[] }
+ *   | { key: KeyboardEventInit }
+ *   | { inputType: string, data: string }
+ *   | { wheel: WheelEventInit, target: Element }} Kept
  */
-/** An event whose target is one of the page's elements. @template {Event} E @typedef {E & { target: HTMLElement }} On */
 
-const kControls = '#windows';
 const kTextBox = 'input[type="text"]';
 
-// A number written with the default symbols, written with the language's.
-/** @param {string} text @param {NumberSymbols} symbols */
-function localise(text, symbols) {
-  const zero = symbols.zero.codePointAt(0);
-  return text.replace(/[-.0-9]/g, (c) => {
-    if (c === '-') return symbols.minus;
-    if (c === '.') return symbols.decimal;
-    return String.fromCodePoint(zero + Number(c));
-  });
+/** @param {EventTarget | null} element @returns {element is HTMLInputElement} */
+function isTextBox(element) {
+  return element instanceof Element && element.matches(kTextBox);
 }
 
-// The start texts (the boxes as built, the bars' words and the window's description) in the
-// language's symbols. A box the user has typed into keeps what was typed.
-/** @param {Document} document @param {NumberSymbols} symbols */
-export function localiseStart(document, symbols) {
-  const plain = symbols.decimal === '.' && symbols.minus === '-' && symbols.zero === '0';
-  if (plain) return;
-  for (const box of /** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(`#fmGeo ${kTextBox}`))) box.defaultValue = localise(box.defaultValue, symbols);
-  for (const bar of document.querySelectorAll('#fmGeo .bar[aria-valuetext]')) {
-    bar.setAttribute('aria-valuetext', bar.getAttribute('aria-valuetext').replace(/-?[0-9]+/g, (n) => localise(n, symbols)));
-  }
-  const description = document.getElementById('fmGeo-description');
-  description.textContent = description.textContent.replace(/-?[0-9]+(\.[0-9]+)?/g, (n) => localise(n, symbols));
-}
-
-/** @param {MouseEvent} e @returns {MouseEventInit} */
-function mouseInit(e) {
-  const { button, buttons, clientX, clientY, screenX, screenY, detail, shiftKey, ctrlKey, altKey, metaKey } = e;
-  return { button, buttons, clientX, clientY, screenX, screenY, detail, shiftKey, ctrlKey, altKey, metaKey };
-}
-
-/** @param {KeyboardEvent} e @returns {KeyboardEventInit} */
-function keyInit(e) {
-  const { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey } = e;
-  return { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey };
-}
-
-export class EarlyActions {
-  /** @param {Document} document */
-  constructor(document) {
-    this.document = document;
-    /** @type {EarlyAction[]} */
-    this.actions = [];
-    this.held = false;
-    this.typed = false;
-    /** @type {[string, (e: Event) => void][]} */
-    this.listeners = [];
+/** @implements {Calculator} */
+export class KeptCalculator {
+  constructor() {
+    /** @type {Kept[]} */
+    this.kept = [];
+    // A kept call waits on the calculator's answer: what follows waits for it.
+    this.waiting = false;
+    this.changed = false;
     this.focusPlaced = false;
-
-    // What happened before this script ran: the focus placed, text typed.
-    const active = document.activeElement;
-    if (this.isControl(active)) {
-      this.focusPlaced = true;
-      this.actions.push({ kind: 'focus', target: active });
-    }
-    for (const box of /** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(kTextBox))) {
-      if (box.value !== box.defaultValue) {
-        this.actions.push({ kind: 'input', target: box, value: box.value });
-        this.typed = true;
-      }
-    }
-
+    /** @type {[string, (e: any) => void][]} */
+    this.listeners = [];
     /** @param {string} type @param {(e: any) => void} handler */
     const on = (type, handler) => {
-      const listener = (/** @type {Event} */ e) => handler.call(this, e);
-      globalThis.addEventListener(type, listener, { capture: true, passive: false });
-      this.listeners.push([type, listener]);
+      globalThis.addEventListener(type, handler, { capture: true, passive: false });
+      this.listeners.push([type, handler]);
     };
-    on('focusin', this.focusIn);
-    on('focusout', this.focusOut);
-    on('mousedown', this.mouseDown);
-    on('click', this.click);
-    on('pointerdown', this.pointerDown);
-    on('keydown', this.keyDown);
-    on('beforeinput', this.beforeInput);
-    on('input', this.input);
-    on('wheel', this.wheel);
+    on('keydown', (e) => this.keyDown(e));
+    on('beforeinput', (e) => this.beforeInput(e));
+    on('wheel', (e) => this.wheel(e));
+    on('click', (e) => {
+      if (e.target instanceof HTMLInputElement && e.target.type === 'radio') e.preventDefault();
+    });
   }
 
-  /** @param {any} element @returns {element is HTMLElement} */
-  isControl(element) {
-    return Boolean(element && element.id && element.closest?.(kControls) && element.matches('input, button, [tabindex], .bar'));
+  /** @param {keyof Calculator} call @param {any[]} args @param {boolean} waits */
+  keep(call, args, waits) {
+    this.kept.push({ call, args });
+    if (waits) this.waiting = true;
   }
 
-  /** @param {any} element @returns {element is HTMLInputElement} */
-  isTextBox(element) {
-    return Boolean(element && element.matches?.(kTextBox));
-  }
+  // ---- The calculator's calls, kept ---------------------------------------------------------
 
-  // What waits for the calculator, and what comes after it waits too.
-  /** @param {EarlyAction} action */
-  keep(action) {
-    this.actions.push(action);
-    this.held = true;
+  start() {}
+  traceHandlers() {}
+  /** @param {string} control @param {string} text */
+  edited(control, text) {
+    this.keep('edited', [control, text], false);
+    this.changed = true;
   }
-
-  /** @param {FocusEvent} e */
-  focusIn(e) {
-    if (!this.isControl(e.target)) return;
+  // The key goes into the box as the browser types it; Enter moves on by the calculator's Tab.
+  /** @param {string} control @param {number} code */
+  keyPress(control, code) {
+    this.keep('keyPress', [control, code], code === 13);
+    return code;
+  }
+  /** @param {string} control @param {number} direction */
+  arrow(control, direction) {
+    this.keep('arrow', [control, direction], true);
+  }
+  /** @param {string} control @param {number} direction */
+  track(control, direction) {
+    this.keep('track', [control, direction], true);
+  }
+  /** @param {string} control @param {number} value */
+  setValue(control, value) {
+    this.keep('setValue', [control, value], true);
+  }
+  /** @param {string} control */
+  pressThumb(control) {
+    this.keep('pressThumb', [control], true);
+  }
+  /** @param {string} control @param {number} value */
+  dragThumb(control, value) {
+    this.keep('dragThumb', [control, value], true);
+  }
+  /** @param {string} control */
+  releaseThumb(control) {
+    this.keep('releaseThumb', [control], true);
+  }
+  /** @param {string} control */
+  click(control) {
+    this.keep('click', [control], true);
+  }
+  /** @param {string} control @param {number} direction */
+  optionArrow(control, direction) {
+    this.keep('optionArrow', [control, direction], true);
+    return '';
+  }
+  // A box left with a changed value takes it in first.
+  /** @param {import('./steerwise').WindowName} window @param {string} control */
+  focusEntered(window, control) {
     this.focusPlaced = true;
-    this.actions.push({ kind: 'focus', target: e.target });
-    // The box left may have been changed: the values it sets off come first.
-    if (this.typed) this.held = true;
+    this.keep('focusEntered', [window, control], this.changed);
+  }
+  /** @param {import('./steerwise').WindowName} window */
+  focusLeft(window) {
+    this.keep('focusLeft', [window], this.changed);
+  }
+  /** @param {import('./steerwise').WindowName} window */
+  activated(window) {
+    this.keep('activated', [window], true);
+  }
+  // The Tab waits: where it takes the focus is the calculator's to say.
+  /** @param {import('./steerwise').WindowName} window @param {boolean} backwards */
+  tabPressed(window, backwards) {
+    this.keep('tabPressed', [window, backwards], true);
+    return true;
+  }
+  /** @param {import('./steerwise').WindowName} window @param {boolean} backwards */
+  stepFocus(window, backwards) {
+    this.keep('stepFocus', [window, backwards], true);
+  }
+  /** @param {import('./steerwise').WindowName} window */
+  formClick(window) {
+    this.keep('formClick', [window], true);
+  }
+  /** @param {import('./steerwise').WindowName} window */
+  closeWindow(window) {
+    this.keep('closeWindow', [window], true);
+  }
+  eventReturned() {
+    this.keep('eventReturned', [], false);
   }
 
-  /** @param {FocusEvent} e */
-  focusOut(e) {
-    if (!this.isControl(e.target) || e.relatedTarget) return;
-    this.actions.push({ kind: 'blur', target: e.target });
-  }
+  // ---- What waits without a face ---------------------------------------------------------
 
-  /** @param {On<MouseEvent>} e */
-  mouseDown(e) {
-    const target = e.target;
-    if (this.isTextBox(target) && !target.disabled) {
-      if (!this.held) return; // the browser places the focus and the caret
-      e.preventDefault();
-      this.keep({ kind: 'focus', target });
-      return;
-    }
-    // As the page does: no press but a box's moves the focus by itself.
-    e.preventDefault();
-    if (!target.closest(kControls)) return;
-    this.keep({ kind: 'mouse', type: 'mousedown', target, init: mouseInit(e) });
-    // The focus shows where the press puts it.
-    const control = /** @type {HTMLElement | null} */ (target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled'));
-    control?.focus({ preventScroll: true });
-  }
-
-  /** @param {On<MouseEvent>} e */
-  click(e) {
-    const target = e.target;
-    if (!target.closest(kControls) || this.isTextBox(target)) return;
-    e.preventDefault();
-    this.keep({ kind: 'mouse', type: 'click', target, init: mouseInit(e) });
-  }
-
-  // A press on an enabled scroll bar: an arrow, the track beside the thumb, or the thumb.
-  /** @param {On<PointerEvent>} e */
-  pointerDown(e) {
-    const bar = /** @type {HTMLElement | null} */ (e.target.closest?.('.bar'));
-    if (!bar || e.button !== 0 || bar.getAttribute('aria-disabled') === 'true') return;
-    e.preventDefault();
-    const arrow = e.target.closest('.arrow');
-    /** @type {'arrow' | 'track' | 'thumb'} */
-    let part;
-    let direction = 0;
-    if (arrow) {
-      part = 'arrow';
-      direction = arrow.classList.contains('up') ? 1 : -1;
-    } else {
-      const thumb = bar.querySelector('.thumb').getBoundingClientRect();
-      if (e.clientX >= thumb.left && e.clientX < thumb.right) part = 'thumb';
-      else {
-        part = 'track';
-        direction = e.clientX < thumb.left ? -1 : 1;
-      }
-    }
-    this.keep({ kind: 'bar', target: bar, part, direction });
-    bar.focus({ preventScroll: true });
-  }
-
-  /** @param {On<KeyboardEvent>} e */
+  // An option's arrow keys move the focus to the option the calculator answers with: from the
+  // first, keys wait. Once a call waits, every key does: it goes where the focus is by then. A
+  // phone's keyboard tells its keys only by what they put in: that waits instead.
+  /** @param {KeyboardEvent} e */
   keyDown(e) {
-    const target = e.target;
     if (e.isComposing) return;
-    const { key } = e;
-    if (this.held) {
-      // Keys go where the focus will be by then, wherever it is now. A phone's keyboard tells
-      // its keys only by what they put in: that waits instead.
-      if (this.isTextBox(target) && (key === 'Unidentified' || key === 'Process')) return;
-      e.preventDefault();
-      this.actions.push({ kind: 'key', target: null, init: keyInit(e) });
-      return;
-    }
-    if (!target.closest?.(kControls)) return;
-    if (this.isTextBox(target)) {
-      if (key === 'Enter') {
-        e.preventDefault();
-        this.keep({ kind: 'key', target, init: keyInit(e) });
-      } else if (key.length === 1 || key === 'Tab') {
-        this.actions.push({ kind: 'key', target, init: keyInit(e) });
-      }
-      return;
-    }
-    // Tab moves on as the browser does it; Space presses, and the click it makes is kept.
-    if (key === 'Tab' || key === ' ') return;
+    const onOption = e.target instanceof HTMLInputElement && e.target.type === 'radio' && e.key.startsWith('Arrow');
+    if (!this.waiting && !onOption) return;
+    if (isTextBox(e.target) && (e.key === 'Unidentified' || e.key === 'Process')) return;
     e.preventDefault();
-    this.keep({ kind: 'key', target, init: keyInit(e) });
+    e.stopImmediatePropagation();
+    const { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey } = e;
+    this.kept.push({ key: { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey } });
+    this.waiting = true;
   }
 
   /** @param {InputEvent} e */
   beforeInput(e) {
-    if (!this.held || !this.isTextBox(e.target)) return;
+    if (!this.waiting || !isTextBox(e.target)) return;
     e.preventDefault();
-    const data = e.data ?? e.dataTransfer?.getData('text/plain') ?? '';
-    this.actions.push({ kind: 'type', inputType: e.inputType, data });
+    this.kept.push({ inputType: e.inputType, data: e.data ?? e.dataTransfer?.getData('text/plain') ?? '' });
   }
 
-  /** @param {Event} e */
-  input(e) {
-    if (this.held || !this.isTextBox(e.target)) return;
-    this.typed = true;
-    this.actions.push({ kind: 'input', target: e.target, value: e.target.value });
-  }
-
-  /** @param {On<WheelEvent>} e */
+  /** @param {WheelEvent} e */
   wheel(e) {
-    const bar = /** @type {HTMLElement | null} */ (e.target.closest?.('.bar'));
-    if (!bar || e.ctrlKey || bar.getAttribute('aria-disabled') === 'true') return;
+    const bar = e.target instanceof Element ? e.target.closest('.bar') : null;
+    if (!this.waiting || !bar || e.ctrlKey || bar.getAttribute('aria-disabled') === 'true') return;
     e.preventDefault();
+    e.stopImmediatePropagation();
     const { deltaX, deltaY, deltaZ, deltaMode, shiftKey, ctrlKey, altKey, metaKey, clientX, clientY } = e;
-    this.keep({ kind: 'wheel', target: bar, init: { deltaX, deltaY, deltaZ, deltaMode, shiftKey, ctrlKey, altKey, metaKey, clientX, clientY } });
+    this.kept.push({ wheel: { deltaX, deltaY, deltaZ, deltaMode, shiftKey, ctrlKey, altKey, metaKey, clientX, clientY }, target: bar });
   }
 
-  // The page takes over: made by the callback, once the focus is out of the windows (the page
-  // sees it come back, as the actions have it), it does what was kept, in order.
-  /** @param {() => Page} makePage */
-  release(makePage) {
+  // ---- Ready -------------------------------------------------------------------------------
+
+  // The calculator takes over: it starts, and what was kept is done, in order.
+  /** @param {Page} page @param {Calculator} calculator @param {NumberSymbols} symbols */
+  release(page, calculator, symbols) {
     for (const [type, listener] of this.listeners) globalThis.removeEventListener(type, listener, { capture: true });
-    this.listeners = [];
-    const active = this.document.activeElement;
-    if (this.isControl(active)) active.blur();
-    const page = makePage();
-    for (const action of this.actions) this.replay(page, action);
-    this.actions = [];
-    return page;
+    page.calculator = calculator;
+    page.start(symbols);
+    for (const kept of this.kept) {
+      if ('call' in kept) {
+        // Inside the kept event: its own end comes with it.
+        ++page.depth;
+        try {
+          this.call(page, calculator, kept);
+        } finally {
+          --page.depth;
+        }
+      } else if ('key' in kept) this.replayKey(page.document, kept.key);
+      else if ('wheel' in kept) kept.target.dispatchEvent(new WheelEvent('wheel', { ...kept.wheel, bubbles: true, cancelable: true }));
+      else typeInto(page.document, kept.inputType, kept.data);
+    }
+    this.kept = [];
   }
 
-  /** @param {Page} page @param {EarlyAction} action */
-  replay(page, action) {
-    const doc = this.document;
-    const target = /** @type {HTMLElement} */ (action.target ?? doc.activeElement);
-    switch (action.kind) {
-      case 'focus':
-        if (doc.activeElement !== target) target.focus({ preventScroll: true });
-        break;
-      case 'blur':
-        if (doc.activeElement === target) target.blur();
-        break;
-      case 'input':
-        /** @type {HTMLInputElement} */ (target).value = action.value;
-        target.dispatchEvent(new Event('input', { bubbles: true }));
-        break;
-      case 'mouse': {
-        // A caption's click is its option's, as the browser passes it on.
-        const option = action.type === 'click' && target.closest('label.option');
-        const to = option && target.tagName !== 'INPUT' ? option.querySelector('input') : target;
-        to.dispatchEvent(new MouseEvent(action.type, { ...action.init, bubbles: true, cancelable: true, view: /** @type {any} */ (globalThis) }));
-        break;
+  // A focus entered is the element's focus in the page, which tells the calculator; an edit
+  // puts its text back into the box the start has written over.
+  /** @param {Page} page @param {Calculator} calculator @param {Kept & { call: keyof Calculator }} kept */
+  call(page, calculator, { call, args }) {
+    if (call === 'focusEntered' || call === 'edited') {
+      const element = /** @type {HTMLInputElement} */ (page.byId(call === 'edited' ? args[0] : args[1]));
+      if (call === 'edited' && element.value !== args[1]) element.value = args[1];
+      if (call === 'focusEntered' && page.document.activeElement !== element) {
+        element.focus({ preventScroll: true });
+        return;
       }
-      case 'bar':
-        this.replayBar(page, action);
-        break;
-      case 'wheel':
-        target.dispatchEvent(new WheelEvent('wheel', { ...action.init, bubbles: true, cancelable: true }));
-        break;
-      case 'key':
-        this.replayKey(page, target, action);
-        break;
-      case 'type':
-        this.typeInto(target, action.inputType, action.data);
-        break;
-      default:
-        break;
     }
+    /** @type {(...a: any[]) => any} */ (calculator[call]).apply(calculator, args);
   }
 
-  /** @param {Page} page @param {EarlyAction & { kind: 'bar' }} action */
-  replayBar(page, { target, part, direction }) {
-    page.focusForInput(target);
-    if (target.getAttribute('aria-disabled') === 'true') return;
-    const calculator = page.calculator;
-    const name = target.id;
-    if (part === 'arrow') page.call(() => calculator.arrow(name, direction));
-    else if (part === 'track') page.call(() => calculator.track(name, direction));
-    else {
-      page.call(() => calculator.pressThumb(name));
-      page.call(() => calculator.releaseThumb(name));
-    }
-  }
-
-  // A key the browser had acted on is only passed to the page; a key that waited is acted on
-  // as the browser would have, where the page lets it.
-  /** @param {Page} page @param {HTMLElement} target @param {EarlyAction & { kind: 'key' }} action */
-  replayKey(page, target, { target: original, init }) {
-    if (!target || target === this.document.body) return;
+  // The key, passed to the page where the focus is now; acted on as the browser would have,
+  // where the page lets it.
+  /** @param {Document} document @param {KeyboardEventInit} init */
+  replayKey(document, init) {
+    const target = document.activeElement;
+    if (!target || target === document.body) return;
     const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
     target.dispatchEvent(event);
-    if (original || event.defaultPrevented) return;
     // A Tab the page did not take was one past its window's first or last stop: the browser
     // would have moved the focus out of the window, which a replay leaves alone.
-    if (init.key === 'Tab') return;
+    if (event.defaultPrevented || init.key === 'Tab' || !isTextBox(target)) return;
     if (init.ctrlKey || init.metaKey || init.altKey) {
-      if (init.key.toLowerCase() === 'a' && this.isTextBox(target)) target.select();
-    } else if (init.key === 'Backspace') this.typeInto(target, 'deleteContentBackward', '');
-    else if (init.key === 'Delete') this.typeInto(target, 'deleteContentForward', '');
-    else if (init.key.length === 1) this.typeInto(target, 'insertText', init.key);
+      if (init.key?.toLowerCase() === 'a') target.select();
+    } else if (init.key === 'Backspace') typeInto(document, 'deleteContentBackward', '');
+    else if (init.key === 'Delete') typeInto(document, 'deleteContentForward', '');
+    else if (init.key?.length === 1) typeInto(document, 'insertText', init.key);
   }
+}
 
-  /** @param {HTMLElement} target @param {string} inputType @param {string} data */
-  typeInto(target, inputType, data) {
-    if (!this.isTextBox(target) || target.readOnly) return;
-    if (inputType === 'deleteContentBackward') this.document.execCommand('delete');
-    else if (inputType === 'deleteContentForward') this.document.execCommand('forwardDelete');
-    else if (data) this.document.execCommand('insertText', false, data);
-  }
+/** @param {Document} document @param {string} inputType @param {string} data */
+function typeInto(document, inputType, data) {
+  const target = document.activeElement;
+  if (!isTextBox(target) || target.readOnly) return;
+  if (inputType === 'deleteContentBackward') document.execCommand('delete');
+  else if (inputType === 'deleteContentForward') document.execCommand('forwardDelete');
+  else if (data) document.execCommand('insertText', false, data);
 }

@@ -3,18 +3,51 @@
 // SPDX-License-Identifier: MIT
 
 // Starts the calculator. The window shows the start values from the first paint (the build
-// wrote them in); this script writes them in the browser's language, keeps what the user does
-// meanwhile, and once the WebAssembly module has arrived and run the load event, has the page
-// do what was kept, in order. The work is cut into tasks, so that the page answers between
-// them: the language's number symbols (which take the browser a while the first time), the
-// module's start, the window's load event.
+// played the start's messages into the page's faces). From this first script on, the page and
+// its faces run as they will once the calculator is ready, over a stand-in that keeps each
+// call; the start's messages are played again with their numbers in the browser's language;
+// and once the WebAssembly module has arrived and run the load event, the kept calls are made,
+// in order. The work is cut into tasks, so that the page answers between them: the language's
+// number symbols (which take the browser a while the first time), the module's start, the
+// window's load event.
 
-import { localiseStart, EarlyActions } from './early.js';
+import { KeptCalculator } from './early.js';
 import { Page } from './page.js';
+import startMessages from './start.js';
 import createSteerwise from './steerwise.mjs';
-import { numberSymbols } from './symbols.js';
+import { localised, numberSymbols } from './symbols.js';
 
-const early = new EarlyActions(document);
+/** @typedef {import('./steerwise').Message} Message */
+/** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
+
+// Plays the start's messages into the page's faces; a box the user has typed into keeps what
+// was typed. The boxes typed into are returned.
+/** @param {Message[]} messages */
+function playStart(messages) {
+  const boxes = /** @type {HTMLInputElement[]} */ ([...document.querySelectorAll('.frame input[type="text"]')]);
+  const typed = boxes.filter((box) => box.value !== box.defaultValue).map((box) => ({ box, value: box.value }));
+  page.play(messages);
+  for (const { box, value } of typed) box.value = value;
+  return typed.map(({ box }) => box);
+}
+
+const kept = new KeptCalculator();
+const page = new Page(document, kept);
+// What the user did before this script ran: the focus placed, text typed.
+const typed = playStart(startMessages);
+const active = document.activeElement;
+if (active && page.controlOf(active)) page.focusIn(active);
+for (const box of typed) box.dispatchEvent(new Event('input', { bubbles: true }));
+
+// The start's messages with their numbers written in the language's symbols.
+/** @param {NumberSymbols} symbols @returns {Message[]} */
+function localisedStart(symbols) {
+  return startMessages.map((m) => {
+    if (m.kind === 'textbox' || m.kind === 'description') return { ...m, text: localised(m.text, symbols) };
+    if (m.kind === 'scrollbar') return { ...m, valueText: localised(m.valueText, symbols) };
+    return m;
+  });
+}
 
 // Compiled as it arrives where the host says it is WebAssembly, else from the whole file.
 const compiled = fetch(new URL('steerwise.wasm', import.meta.url)).then(async (response) => {
@@ -36,7 +69,7 @@ const nextTask = () => new Promise((done) => setTimeout(done, 0));
 async function start() {
   await nextTask();
   const symbols = numberSymbols(navigator.languages);
-  localiseStart(document, symbols);
+  playStart(localisedStart(symbols));
   // The start texts are in the language's own symbols and the user's actions are kept.
   performance.mark('steerwise-early');
   const module = await compiled;
@@ -55,14 +88,10 @@ async function start() {
     globalThis.steerwiseTrace = [];
     calculator.traceHandlers((step) => globalThis.steerwiseTrace.push(`${step.what} ${step.depth} ${step.handler}`));
   }
-  const page = early.release(() => {
-    const made = new Page(document, calculator);
-    made.start(symbols);
-    return made;
-  });
+  kept.release(page, calculator, symbols);
   document.documentElement.dataset.ready = '1';
   // The window shows with the focus in its first control, unless the user has put it somewhere.
-  if (!early.focusPlaced) page.focusFirst();
+  if (!kept.focusPlaced) page.focusFirst();
   performance.mark('steerwise-ready');
 }
 

@@ -26,8 +26,18 @@ const kRefusalTime = 4000; // ms the note on a refused value stays
 // answer is said.
 const kAnswerWait = 700;
 
+// The face of a control's element.
+/** @param {Element} el @param {Page} page @returns {Face} */
+export function faceOf(el, page) {
+  if (el.matches('input[type="text"]')) return new TextBoxFace(/** @type {HTMLInputElement} */ (el), page);
+  if (el.matches('.bar')) return new ScrollBarFace(/** @type {HTMLElement} */ (el), page);
+  if (el.matches('input[type="radio"]')) return new OptionFace(/** @type {HTMLInputElement} */ (el), page);
+  if (el.matches('button')) return new ButtonFace(/** @type {HTMLButtonElement} */ (el), page);
+  return el.matches('line') ? new LineFace(el) : new CircleFace(el);
+}
+
 export class Page {
-  /** @param {Document} document @param {Calculator} calculator */
+  /** @param {Document} document @param {Calculator} calculator the calculator, or a stand-in until it is ready */
   constructor(document, calculator) {
     this.document = document;
     this.calculator = calculator;
@@ -48,15 +58,16 @@ export class Page {
   }
 
   findControls() {
-    /** @param {Face} face */
-    const add = (face) => this.controls.set(face.element.id, face);
-    const doc = this.document;
-    for (const el of doc.querySelectorAll('.frame input[type="text"]')) add(new TextBoxFace(/** @type {HTMLInputElement} */ (el), this));
-    for (const el of doc.querySelectorAll('.frame .bar')) add(new ScrollBarFace(/** @type {HTMLElement} */ (el), this));
-    for (const el of doc.querySelectorAll('.frame input[type="radio"]')) add(new OptionFace(/** @type {HTMLInputElement} */ (el), this));
-    for (const el of doc.querySelectorAll('.frame button.command')) add(new ButtonFace(/** @type {HTMLButtonElement} */ (el), this));
-    for (const el of doc.querySelectorAll('.frame svg line')) add(new LineFace(el));
-    for (const el of doc.querySelectorAll('.frame svg ellipse')) add(new CircleFace(el));
+    for (const el of this.document.querySelectorAll('.frame input[type="text"], .frame .bar, .frame input[type="radio"], .frame button.command, .frame svg line, .frame svg ellipse')) {
+      this.controls.set(el.id, faceOf(el, this));
+    }
+  }
+
+  // Messages the calculator sent before, such as its start's (written into the page by the
+  // build): the faces take their state from them.
+  /** @param {Message[]} messages */
+  play(messages) {
+    for (const message of messages) this.receive(message);
   }
 
   /** @param {NumberSymbols} symbols */

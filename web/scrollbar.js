@@ -20,14 +20,25 @@ const kWheelLines = 3; // small steps to one notch
 /** @typedef {import('./page.js').Page} Page */
 /** @typedef {Extract<import('./steerwise').Shown, {kind: 'scrollbar'}>} BarState */
 
-// The desktop's integer mapping between values and pixels: both round half up.
-/** @param {number} min @param {number} max @param {number} value @param {number} span */
-function positionFromValue(min, max, value, span) {
-  if (span <= 0 || value < min || max <= min) return 0;
-  if (value > max) return span;
-  const range = max - min;
-  return Math.floor((2 * (value - min) * span + range) / (2 * range));
-}
+// Pixels as numbers: the desktop's integer mapping between values and pixels, rounding
+// half up, and a share of a length rounded down.
+export const kPixels = {
+  /** @param {number} n */
+  px: (n) => n,
+  /** @param {number} a @param {number} b */
+  min: (a, b) => Math.min(a, b),
+  /** @param {number} a @param {number} b */
+  max: (a, b) => Math.max(a, b),
+  /** @param {number} a @param {number} b */
+  sub: (a, b) => a - b,
+  /** @param {number} length @param {number} num @param {number} den */
+  part: (length, num, den) => Math.floor((num * length) / den),
+  /** @param {number} length @param {number} num @param {number} den */
+  half: (length, num, den) => Math.floor((2 * num * length + den) / (2 * den)),
+  /** @param {number} n */
+  css: (n) => `${n}px`,
+};
+/** @typedef {typeof kPixels} Pixels */
 
 /** @param {number} min @param {number} max @param {number} pos @param {number} span */
 function valueFromPosition(min, max, pos, span) {
@@ -35,6 +46,28 @@ function valueFromPosition(min, max, pos, span) {
   if (pos >= span) return max;
   const range = max - min;
   return min + Math.floor((2 * pos * range + span) / (2 * span));
+}
+
+// The thumb's length and place along a track, as the desktop's style computes them: at least
+// the shortest thumb (on a touch layout, as wide as the bar is high), its place rounded half
+// up. Over an arithmetic of lengths: numbers at run time; the build's CSS lengths of a track
+// only the browser measures, for the first paint.
+/**
+ * @template L
+ * @param {BarState} state @param {L} length @param {L} height
+ * @param {{px: (n: number) => L, min: (a: L, b: L) => L, max: (a: L, b: L) => L, sub: (a: L, b: L) => L,
+ *   part: (length: L, num: number, den: number) => L, half: (length: L, num: number, den: number) => L}} m
+ */
+export function thumbGeometry({ min, max, largeChange, value }, length, height, m) {
+  const range = max - min;
+  const least = m.min(m.max(m.px(kThumbMin), height), length);
+  const thumb = range > 0 ? m.min(m.max(m.part(length, largeChange, range + largeChange), least), length) : length;
+  const span = m.sub(length, thumb);
+  let left;
+  if (value < min || max <= min) left = m.px(0);
+  else if (value > max) left = span;
+  else left = m.half(span, value - min, range);
+  return { length, thumb, span, left };
 }
 
 export class ScrollBarFace {
@@ -72,6 +105,8 @@ export class ScrollBarFace {
     // showing a new value writes to the page without reading its layout back.
     this.trackLength = 0;
     this.height = 0;
+    /** @type {Pixels} */
+    this.pixels = kPixels;
 
     element.addEventListener('pointerdown', (e) => this.pointerDown(e));
     element.addEventListener('pointermove', (e) => this.pointerMove(e));
@@ -114,20 +149,9 @@ export class ScrollBarFace {
     this.placeThumb();
   }
 
-  // The thumb's length and place in the track, as the desktop's style computes them.
+  // The thumb's length and place in the track, in the face's arithmetic.
   geometry() {
-    const { min, max, largeChange, value } = this.state;
-    const length = this.trackLength;
-    const range = max - min;
-    let thumb = range > 0 ? Math.floor((largeChange * length) / (range + largeChange)) : length;
-    thumb = Math.min(Math.max(thumb, Math.min(this.minimumThumb(), length)), length);
-    const span = length - thumb;
-    return { length, thumb, span, left: positionFromValue(min, max, value, span) };
-  }
-
-  minimumThumb() {
-    // On a touch layout the thumb is at least as wide as a fingertip target.
-    return Math.max(kThumbMin, this.height);
+    return thumbGeometry(this.state, this.trackLength, this.height, this.pixels);
   }
 
   placeThumb() {
@@ -135,8 +159,8 @@ export class ScrollBarFace {
     const g = this.geometry();
     if (this.placed?.thumb === g.thumb && this.placed?.left === g.left) return;
     this.placed = g;
-    this.thumb.style.width = `${g.thumb}px`;
-    this.thumb.style.transform = `translateX(${g.left}px)`;
+    this.thumb.style.width = this.pixels.css(g.thumb);
+    this.thumb.style.transform = `translateX(${this.pixels.css(g.left)})`;
   }
 
   // ---- Pointer -------------------------------------------------------------------------

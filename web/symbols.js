@@ -53,3 +53,12 @@ export function numberSymbols(languages = navigator.languages) {
 
   return { decimal: decimal || '.', minus, plus, exponent, zero };
 }
+
+// The numbers in a text written with the default symbols (the start's, written at build
+// time), written with the language's: a sign, digits and a decimal point each.
+/** @param {string} text @param {import('./steerwise').NumberSymbols} symbols */
+export function localised(text, symbols) {
+  const zero = /** @type {number} */ (symbols.zero.codePointAt(0));
+  return text.replace(/-?[0-9]+(\.[0-9]+)?/g, (n) =>
+    n.replace(/[-.0-9]/g, (c) => (c === '-' ? symbols.minus : c === '.' ? symbols.decimal : String.fromCodePoint(zero + Number(c)))));
+}
