@@ -17,7 +17,8 @@
 /** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
 /** @typedef {import('./page.js').Page} Page */
 /**
- * @typedef {{ call: keyof Calculator, args: any[] }
+ * @typedef {{ call: keyof Calculator, args: any[] }} KeptCall
+ * @typedef {KeptCall
  *   | { key: KeyboardEventInit }
  *   | { inputType: string, data: string }
  *   | { wheel: WheelEventInit, target: Element }} Kept
@@ -205,7 +206,7 @@ export class KeptCalculator {
 
   // A focus entered is the element's focus in the page, which tells the calculator; an edit
   // puts its text back into the box the start has written over.
-  /** @param {Page} page @param {Calculator} calculator @param {Kept & { call: keyof Calculator }} kept */
+  /** @param {Page} page @param {Calculator} calculator @param {KeptCall} kept */
   call(page, calculator, { call, args }) {
     if (call === 'focusEntered' || call === 'edited') {
       const element = /** @type {HTMLInputElement} */ (page.byId(call === 'edited' ? args[0] : args[1]));
