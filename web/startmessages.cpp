@@ -14,7 +14,7 @@
 
 // The listener: each message printed; a focus asked for is not taken (no element has it).
 EM_JS(emscripten::EM_VAL, steer_printer, (), {
-    return Emval.toHandle((message) => {
+    return Emval.toHandle(function(message) {
         out(JSON.stringify(message));
         return false;
     });
