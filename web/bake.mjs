@@ -196,8 +196,9 @@ const standIn = (id) => {
   return elements.get(id);
 };
 const page = Object.assign(Object.create(Page.prototype), { document: { getElementById: standIn }, controls: new Map() });
-// The track's length and the bar's height as the browser will measure them: the thumb's place is
-// a length the style sheet works out.
+// The scroll bar face's arithmetic over CSS lengths: the track's length as the face will measure
+// it (its width, to the pixel) and the bar's height (the track's and its two borders), which only
+// the browser knows; the thumb's length and place, lengths the style sheet works out.
 const cssPixels = {
   px: (n) => `${n}px`,
   min: (a, b) => `min(${a}, ${b})`,

@@ -6,7 +6,9 @@
 // made from the element's tag as the page's HTML has it, and telling what was changed, for the
 // build to write into the page.
 
+// The properties that stand for attributes; all but the value's are bare attributes.
 const kReflected = { value: 'value', readOnly: 'readonly', checked: 'checked', disabled: 'disabled' };
+const kBare = new Set(['readonly', 'checked', 'disabled']);
 
 export class StandIn {
   // tag: the element's start tag; parent: the stand-in it is part of, for one without an id.
@@ -101,7 +103,7 @@ export class StandIn {
   changedAttributes() {
     const changed = {};
     for (const [name, value] of Object.entries(this.attributes)) {
-      if (this.initial[name] !== value) changed[name] = name in kReflectedAttributes ? true : value;
+      if (this.initial[name] !== value) changed[name] = kBare.has(name) ? true : value;
     }
     for (const name of Object.keys(this.initial)) if (!(name in this.attributes)) changed[name] = false;
     return changed;
@@ -112,5 +114,3 @@ export class StandIn {
     return this.parent ? `${this.parent.selector()} .${this.attributes.class.split(' ')[0]}` : `#${this.id}`;
   }
 }
-
-const kReflectedAttributes = { readonly: true, checked: true, disabled: true };
