@@ -172,6 +172,20 @@ test.describe('actions before ready', () => {
     expect(await readWindow(before)).toEqual(expected);
   });
 
+  // What is selected is the calculator's to say: an option clicked before ready shows selected
+  // once the kept click has been made, at ready; until then the start's option stays selected.
+  test('an option clicked before ready shows selected at ready', async ({ page }) => {
+    const release = await openHeld(page);
+    const checked = () => page.evaluate((ids) => ids.filter((id) => document.getElementById(id).checked), OPTIONS);
+    const start = await checked();
+    await page.locator('#opRake').click();
+    await page.locator('#opTrail-label .caption').click();
+    expect(await checked()).toEqual(start);
+    release();
+    await waitReady(page);
+    expect(await checked()).toEqual(['opTrail']);
+  });
+
   test('the focus the user placed stays where it is at ready', async ({ page }) => {
     const release = await openHeld(page);
     await page.locator('#txmmTrail').click();
