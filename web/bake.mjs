@@ -18,13 +18,15 @@
 // No element gets a style attribute: the page's policy allows no inline style, and what the
 // faces set as style goes into the style sheet.
 // The windows' tables go out as JSON too, for the tests to take their lists of controls from.
-//   node --experimental-detect-module bake.mjs PAGEWORDS.js STARTMESSAGES.js PAGE.html OUT.html
-//        OUT-LAYOUT.css OUT-WINDOWS.json OUT-START.js
+//   node bake.mjs PAGEWORDS.js STARTMESSAGES.js FACES/page.js PAGE.html OUT.html OUT-LAYOUT.css
+//        OUT-WINDOWS.json OUT-START.js
+// FACES/page.js: the page's module, where node loads it and its faces as ES modules.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import { StandIn } from './standin.mjs';
 
-const [wordsProgram, startProgram, pageFile, outFile, layoutFile, tablesFile, startFile] = process.argv.slice(2);
+const [wordsProgram, startProgram, pageModule, pageFile, outFile, layoutFile, tablesFile, startFile] = process.argv.slice(2);
 const words = JSON.parse(execFileSync(process.execPath, [wordsProgram], { encoding: 'utf8' }));
 const start = execFileSync(process.execPath, [startProgram], { encoding: 'utf8' }).trim().split('\n').map((line) => JSON.parse(line));
 let html = readFileSync(pageFile, 'utf8');
@@ -180,7 +182,7 @@ setText('fmTire-description', words.tireDescription);
 globalThis.ResizeObserver = class {
   observe() {}
 };
-const { Page, faceOf } = await import(new URL('./page.js', import.meta.url));
+const { Page, faceOf } = await import(pathToFileURL(pageModule));
 
 // The page as far as the messages reach it: its faces over stand-in elements, found by id.
 const elements = new Map();
