@@ -22,7 +22,7 @@ const kWheelLines = 3; // small steps to one notch
 
 // Pixels as numbers: the desktop's integer mapping between values and pixels, rounding
 // half up, and a share of a length rounded down.
-export const kPixels = {
+const kPixels = {
   /** @param {number} n */
   px: (n) => n,
   /** @param {number} a @param {number} b */
@@ -58,7 +58,7 @@ function valueFromPosition(min, max, pos, span) {
  * @param {{px: (n: number) => L, min: (a: L, b: L) => L, max: (a: L, b: L) => L, sub: (a: L, b: L) => L,
  *   part: (length: L, num: number, den: number) => L, half: (length: L, num: number, den: number) => L}} m
  */
-export function thumbGeometry({ min, max, largeChange, value }, length, height, m) {
+function thumbGeometry({ min, max, largeChange, value }, length, height, m) {
   const range = max - min;
   const least = m.min(m.max(m.px(kThumbMin), height), length);
   const thumb = range > 0 ? m.min(m.max(m.part(length, largeChange, range + largeChange), least), length) : length;
