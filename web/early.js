@@ -31,7 +31,7 @@ const kTextBox = 'input[type="text"]';
 // A number written with the default symbols, written with the language's.
 /** @param {string} text @param {NumberSymbols} symbols */
 function localise(text, symbols) {
-  const zero = symbols.zero.codePointAt(0);
+  const zero = symbols.zero.codePointAt(0) ?? 0x30;
   return text.replace(/[-.0-9]/g, (c) => {
     if (c === '-') return symbols.minus;
     if (c === '.') return symbols.decimal;
@@ -47,10 +47,10 @@ export function localiseStart(document, symbols) {
   if (plain) return;
   for (const box of /** @type {NodeListOf<HTMLInputElement>} */ (document.querySelectorAll(`#fmGeo ${kTextBox}`))) box.defaultValue = localise(box.defaultValue, symbols);
   for (const bar of document.querySelectorAll('#fmGeo .bar[aria-valuetext]')) {
-    bar.setAttribute('aria-valuetext', bar.getAttribute('aria-valuetext').replace(/-?[0-9]+/g, (n) => localise(n, symbols)));
+    bar.setAttribute('aria-valuetext', (bar.getAttribute('aria-valuetext') ?? '').replace(/-?[0-9]+/g, (n) => localise(n, symbols)));
   }
   const description = document.getElementById('fmGeo-description');
-  description.textContent = description.textContent.replace(/-?[0-9]+(\.[0-9]+)?/g, (n) => localise(n, symbols));
+  if (description) description.textContent = (description.textContent ?? '').replace(/-?[0-9]+(\.[0-9]+)?/g, (n) => localise(n, symbols));
 }
 
 /** @param {MouseEvent} e @returns {MouseEventInit} */
@@ -179,7 +179,7 @@ export class EarlyActions {
       part = 'arrow';
       direction = arrow.classList.contains('up') ? 1 : -1;
     } else {
-      const thumb = bar.querySelector('.thumb').getBoundingClientRect();
+      const thumb = /** @type {Element} */ (bar.querySelector('.thumb')).getBoundingClientRect();
       if (e.clientX >= thumb.left && e.clientX < thumb.right) part = 'thumb';
       else {
         part = 'track';
@@ -276,7 +276,7 @@ export class EarlyActions {
         // A caption's click is its option's, as the browser passes it on.
         const option = action.type === 'click' && target.closest('label.option');
         const to = option && target.tagName !== 'INPUT' ? option.querySelector('input') : target;
-        to.dispatchEvent(new MouseEvent(action.type, { ...action.init, bubbles: true, cancelable: true, view: /** @type {any} */ (globalThis) }));
+        to?.dispatchEvent(new MouseEvent(action.type, { ...action.init, bubbles: true, cancelable: true, view: /** @type {any} */ (globalThis) }));
         break;
       }
       case 'bar':
@@ -320,12 +320,13 @@ export class EarlyActions {
     if (original || event.defaultPrevented) return;
     // A Tab the page did not take was one past its window's first or last stop: the browser
     // would have moved the focus out of the window, which a replay leaves alone.
-    if (init.key === 'Tab') return;
+    const key = init.key ?? '';
+    if (key === 'Tab') return;
     if (init.ctrlKey || init.metaKey || init.altKey) {
-      if (init.key.toLowerCase() === 'a' && this.isTextBox(target)) target.select();
-    } else if (init.key === 'Backspace') this.typeInto(target, 'deleteContentBackward', '');
-    else if (init.key === 'Delete') this.typeInto(target, 'deleteContentForward', '');
-    else if (init.key.length === 1) this.typeInto(target, 'insertText', init.key);
+      if (key.toLowerCase() === 'a' && this.isTextBox(target)) target.select();
+    } else if (key === 'Backspace') this.typeInto(target, 'deleteContentBackward', '');
+    else if (key === 'Delete') this.typeInto(target, 'deleteContentForward', '');
+    else if (key.length === 1) this.typeInto(target, 'insertText', key);
   }
 
   /** @param {HTMLElement} target @param {string} inputType @param {string} data */
