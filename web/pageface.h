@@ -65,9 +65,9 @@ inline void post(const forms::Control& c, const NumberSymbols& symbols)
 
 // One window of the page: every control's state sent as it is made and whenever code changes
 // it, and what the desk asks of the window.
-template <class F> class PageWindow : public forms::WindowScreen {
+template <class F> class PageWindowScreen : public forms::WindowScreen {
 public:
-    PageWindow(F& form, forms::Window id, const NumberSymbols& symbols)
+    PageWindowScreen(F& form, forms::Window id, const NumberSymbols& symbols)
         : form_(form)
         , id_(forms::windowName(id))
     {
@@ -76,13 +76,13 @@ public:
             post(*c, symbols);
         }
     }
-    ~PageWindow() override
+    ~PageWindowScreen() override
     {
         for (forms::Control* c : form_.controls())
             c->shown = nullptr;
     }
-    PageWindow(const PageWindow&) = delete;
-    PageWindow& operator=(const PageWindow&) = delete;
+    PageWindowScreen(const PageWindowScreen&) = delete;
+    PageWindowScreen& operator=(const PageWindowScreen&) = delete;
 
     bool focus(forms::Control& control, forms::FocusBy how) override
     {
@@ -136,8 +136,8 @@ public:
 private:
     NumberSymbols symbols_;
     emscripten::val listener_;
-    std::optional<PageWindow<forms::fmGeo>> main_;
-    std::optional<PageWindow<forms::fmTire>> tire_;
+    std::optional<PageWindowScreen<forms::fmGeo>> main_;
+    std::optional<PageWindowScreen<forms::fmTire>> tire_;
 };
 
 } // namespace steer::web

@@ -18,8 +18,8 @@ namespace {
 
 using namespace steer::forms;
 
-// The load event asks nothing of a face; whatever it would ask is not the start state.
-class QuietFace : public GeoFace {
+// The load event asks nothing of the desk; whatever it would ask is not the start state.
+class QuietSeat : public GeoSeat {
 public:
     void sendTab() override { }
     void beep() override { }
@@ -104,9 +104,9 @@ void putControl(const Control& c, const steer::NumberSymbols& symbols)
 
 int main()
 {
-    QuietFace face;
+    QuietSeat seat;
     fmGeo window;
-    window.attach(face);
+    window.attach(seat);
     window.Form_Load();
 
     std::printf("{\"description\": ");
