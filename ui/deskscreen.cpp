@@ -51,7 +51,9 @@ QtDeskScreen::QtDeskScreen(forms::Desk& desk)
 
 QtDeskScreen::~QtDeskScreen()
 {
-    // The tyre-size window and every widget stop passing events to the forms before they go.
+    // Both windows and every widget stop passing events to the forms before they go.
+    if (tireScreen_)
+        tireScreen_->detach();
     delete tire_;
     mainScreen_->detach();
 }
