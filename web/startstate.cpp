@@ -110,11 +110,11 @@ int main()
     window.Form_Load();
 
     std::printf("{\"description\": ");
-    put(diagramDescription(window.quantities(), window.SolveFor(), face.numberSymbols()));
+    put(diagramDescription(window.quantities(), window.SolveFor(), seat.numberSymbols()));
     std::printf(",\n \"controls\": {\n");
     const auto& controls = window.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        putControl(*controls[i], face.numberSymbols());
+        putControl(*controls[i], seat.numberSymbols());
         std::printf("%s\n", i + 1 < controls.size() ? "," : "");
     }
     std::printf(" }}\n");
