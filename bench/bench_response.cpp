@@ -16,6 +16,7 @@
 //
 //   bench_response [steps]
 #include "desktop.h"
+#include "calculator.h"
 #include "fmgeo.h"
 #include "reference.h"
 #include "scrollbarparts.h"
@@ -98,7 +99,8 @@ int main(int argc, char* argv[])
     });
     bare.hide();
 
-    steer::QtGeoWindow w;
+    steer::Calculator calculator;
+    steer::QtGeoWindow& w = calculator.window();
     w.show();
     if (!QTest::qWaitForWindowActive(&w))
         fail("the main window did not become active");

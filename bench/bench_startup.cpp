@@ -9,6 +9,7 @@
 //   bench_startup [pairs]        prints medians and the ratios (default 21 pairs)
 //   bench_startup --child fmGeo|bare
 #include "desktop.h"
+#include "calculator.h"
 #include "fmgeo.h"
 #include "reference.h"
 
@@ -63,11 +64,16 @@ int child(int argc, char* argv[], const std::string& which)
     steer::useCalculatorStyle();
 
     FirstFrame watcher;
-    std::unique_ptr<QWidget> window;
-    if (which == "fmGeo")
-        window = std::make_unique<steer::QtGeoWindow>();
-    else
-        window = std::make_unique<steer::bench::BareWindow>();
+    std::unique_ptr<steer::Calculator> calculator;
+    std::unique_ptr<QWidget> bareWindow;
+    QWidget* window;
+    if (which == "fmGeo") {
+        calculator = std::make_unique<steer::Calculator>();
+        window = &calculator->window();
+    } else {
+        bareWindow = std::make_unique<steer::bench::BareWindow>();
+        window = bareWindow.get();
+    }
     window->installEventFilter(&watcher);
     window->show();
     return QApplication::exec();

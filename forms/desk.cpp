@@ -20,10 +20,10 @@ std::u16string refusalWords(Window window)
                                    : u"Not a tyre size: each figure must be a number above zero.";
 }
 
-// What a window's form asks of its face, answered by the desk for that window.
-class Desk::Seat : public GeoFace {
+// What a window's form asks, answered by the desk for that window.
+class Desk::WindowSeat : public GeoSeat {
 public:
-    Seat(Desk& desk, Window window)
+    WindowSeat(Desk& desk, Window window)
         : desk_(desk)
         , window_(window)
     {
@@ -43,8 +43,8 @@ private:
 
 Desk::Desk(PastTheEnds realTab)
     : realTab_(realTab)
-    , geoSeat_(std::make_unique<Seat>(*this, Window::fmGeo))
-    , tireSeat_(std::make_unique<Seat>(*this, Window::fmTire))
+    , geoSeat_(std::make_unique<WindowSeat>(*this, Window::fmGeo))
+    , tireSeat_(std::make_unique<WindowSeat>(*this, Window::fmTire))
 {
     geo_.attach(*geoSeat_);
     geo_.displayChanged = [this] {

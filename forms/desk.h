@@ -126,11 +126,11 @@ public:
     void eventReturned();
 
 private:
-    class Seat;
+    class WindowSeat;
     static std::size_t index(Window w) { return w == Window::fmGeo ? 0 : 1; }
     WindowScreen* screen(Window window);
 
-    // What the forms ask through their faces.
+    // What the forms ask from their seats.
     void sendTab(Window window);
     void beep(Window window);
     void setFocus(Window window, Control& control);
@@ -153,8 +153,8 @@ private:
 
     PastTheEnds realTab_;
     DeskScreen* screen_ = nullptr;
-    std::unique_ptr<Seat> geoSeat_;
-    std::unique_ptr<Seat> tireSeat_;
+    std::unique_ptr<WindowSeat> geoSeat_;
+    std::unique_ptr<WindowSeat> tireSeat_;
     fmGeo geo_;
     std::unique_ptr<fmTire> tire_;
     WindowScreen* tireScreen_ = nullptr;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A window of the forms run time, apart from any toolkit: its controls in tab order, where
-// a Tab lands, and the services its handlers ask of the face that shows it.
+// a Tab lands, and what its handlers ask of the desk.
 #pragma once
 
 #include "runtime.h"
@@ -12,10 +12,11 @@
 
 namespace steer::forms {
 
-// What a face does for a window's handlers.
-class Face {
+// A window's seat at the desk: what its handlers ask of the desk (forms/desk.h), which asks
+// the toolkit's screen in turn.
+class Seat {
 public:
-    virtual ~Face() = default;
+    virtual ~Seat() = default;
     // Queues one Tab keystroke: it moves the focus once the running handler has returned.
     virtual void sendTab() = 0;
     virtual void beep() = 0;
@@ -47,15 +48,15 @@ public:
     // round. Null when nothing takes the focus.
     Control* tabTarget(const Control* from, bool backwards = false) const;
 
-    // The face that shows the window; set before the window's load event.
-    void attach(Face& face) { face_ = &face; }
+    // The window's seat at the desk; set before the window's load event.
+    void attach(Seat& seat) { seat_ = &seat; }
 
 protected:
-    Face& face() const { return *face_; }
+    Seat& seat() const { return *seat_; }
     std::vector<Control*> controls_;
 
 private:
-    Face* face_ = nullptr;
+    Seat* seat_ = nullptr;
 };
 
 } // namespace steer::forms

@@ -79,9 +79,9 @@ fmGeo::fmGeo()
     connectHandlers();
 }
 
-void fmGeo::attach(GeoFace& face)
+void fmGeo::attach(GeoSeat& seat)
 {
-    Form::attach(face);
+    Form::attach(seat);
 }
 
 void fmGeo::connectHandlers()
@@ -281,11 +281,11 @@ void fmGeo::txmmOffset_lostfocus()
 
 void fmGeo::boxLeft(const TextBox& box, Quantity changed, double toMillimetres)
 {
-    const std::optional<double> typed = textToNumber(box.Text(), face().numberSymbols());
+    const std::optional<double> typed = textToNumber(box.Text(), seat().numberSymbols());
     const double value = typed ? *typed * toMillimetres : 0.0;
     if (!typed || !std::isfinite(value)) {
         // Not a number: keep every quantity as it was and show them again.
-        face().beep();
+        seat().beep();
         UPDATE();
         return;
     }
@@ -339,20 +339,20 @@ void fmGeo::enterMovesOn(short KeyAscii)
 {
     // Enter takes the value in by moving on, as Tab would; the box keeps the key.
     if (KeyAscii == 13)
-        face().sendTab();
+        seat().sendTab();
 }
 
 void fmGeo::comTire_Click()
 {
     HandlerTrace trace("comTire_Click");
     // One tyre-size window at most, modeless; showing it again leaves its texts alone.
-    geoFace().showTire();
+    geoSeat().showTire();
 }
 
 void fmGeo::Form_Click()
 {
     HandlerTrace trace("Form_Click");
-    face().sendTab();
+    seat().sendTab();
 }
 
 // ---- The model, with the unknown and the limits read from the controls --------------
@@ -376,7 +376,7 @@ void fmGeo::UPDATE()
 {
     // Each row reads its quantity as it stands when the row runs: a scroll bar moved by an
     // earlier row has run a whole change sequence, nested, in between.
-    const NumberSymbols symbols = face().numberSymbols();
+    const NumberSymbols symbols = seat().numberSymbols();
     DIAMETER();
     TRAIL();
     RAKE();

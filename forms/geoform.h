@@ -18,8 +18,8 @@ namespace steer::forms {
 
 class fmTire;
 
-// What the main window asks of its face beyond any window's services.
-class GeoFace : public Face {
+// What the main window asks of the desk beyond any window's seat.
+class GeoSeat : public Seat {
 public:
     // Shows the tyre-size window, creating it (with a new fmTire) if it does not exist, or
     // brings it to the front as it is; either way it takes the keyboard.
@@ -35,8 +35,8 @@ class fmGeo : public Form {
 public:
     fmGeo();
 
-    // The face is attached first, then the load event is raised, before the window shows.
-    void attach(GeoFace& face);
+    // The seat is attached first, then the load event is raised, before the window shows.
+    void attach(GeoSeat& seat);
     void Form_Load();
 
     const Geometry& quantities() const { return quantities_; }
@@ -94,7 +94,7 @@ public:
     CircleShape clAxle;
 
 private:
-    GeoFace& geoFace() const { return static_cast<GeoFace&>(face()); }
+    GeoSeat& geoSeat() const { return static_cast<GeoSeat&>(seat()); }
     void connectHandlers();
 
     void opWheel_Click();

@@ -24,7 +24,7 @@ fmTire::fmTire(fmGeo& owner)
 void fmTire::comEstimate_Click()
 {
     HandlerTrace trace("comEstimate_Click");
-    const NumberSymbols symbols = face().numberSymbols();
+    const NumberSymbols symbols = seat().numberSymbols();
     // The three figures and the box each was read from. A whole size typed or pasted into
     // the first box stands for all three.
     TextBox* from[3] = {&Text1, &Text2, &Text3};
@@ -70,19 +70,19 @@ void fmTire::comEstimate_Click()
     if (estimateTaken)
         estimateTaken();
 
-    face().hide();
+    seat().hide();
     Text1.setText(u"");
     Text2.setText(u"");
     Text3.setText(u"");
     // Shown again, the window is ready for the next size.
-    face().setFocus(Text1);
+    seat().setFocus(Text1);
 }
 
 void fmTire::refuse(TextBox& box)
 {
-    face().beep();
-    face().setFocus(box);
-    face().selectAll(box);
+    seat().beep();
+    seat().setFocus(box);
+    seat().selectAll(box);
 }
 
 } // namespace steer::forms

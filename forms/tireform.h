@@ -3,7 +3,7 @@
 
 // The tyre-size window: a metric tyre size, width / aspect ratio - rim diameter as in
 // 120/70-17, turned into a wheel diameter that the main window takes in as if it had been
-// typed into its millimetre diameter box. The face creates it when the window is first
+// typed into its millimetre diameter box. The desk creates it when the window is first
 // opened and destroys it when the user closes the window.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 
 #include "scrollbarparts.h"
 
@@ -21,7 +22,7 @@ public:
     void open()
     {
         useCalculatorStyle();
-        w = std::make_unique<QtGeoWindow>();
+        w.open();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
@@ -55,7 +56,7 @@ public:
         QTRY_VERIFY(!box(name)->hasFocus());
     }
 
-    std::unique_ptr<QtGeoWindow> w;
+    OpenCalculator w;
 };
 
 } // namespace steer

@@ -53,6 +53,7 @@
 #include "controltable.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 #include "scrollbarparts.h"
 #include "twips.h"
 
@@ -112,10 +113,12 @@ void keepHandlerLog(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 // The one place that knows how the calculator is started: as the program starts it.
-std::unique_ptr<QWidget> openCalculator()
+steer::OpenCalculator openCalculator()
 {
     steer::useCalculatorStyle();
-    return std::make_unique<steer::QtGeoWindow>();
+    steer::OpenCalculator calculator;
+    calculator.open();
+    return calculator;
 }
 
 // Lets queued events (the Tab that Enter sends, deferred deletes) take effect.
@@ -428,7 +431,7 @@ private:
     QJsonObject geometry() const
     {
         QJsonObject windows;
-        for (QWidget* window : {main_.get(), tire()}) {
+        for (QWidget* window : {static_cast<QWidget*>(main_.get()), tire()}) {
             if (!window || !window->isVisible())
                 continue;
             QJsonObject controls;
@@ -481,7 +484,7 @@ private:
                 {"tire", tireState}};
     }
 
-    std::unique_ptr<QWidget> main_;
+    steer::OpenCalculator main_;
 };
 
 void answer(const QJsonObject& o)

@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 #include "localtext.h"
 #include "quantities.h"
 
@@ -112,7 +113,7 @@ private slots:
     void init()
     {
         useCalculatorStyle();
-        w_ = std::make_unique<QtGeoWindow>();
+        w_.open();
     }
     void cleanup() { w_.reset(); }
 
@@ -142,7 +143,7 @@ private:
     QWidget* control(const char* name) const { return w_->findChild<QWidget*>(name); }
     QString shown(const char* box) const { return w_->findChild<QtTextBox*>(box)->text(); }
 
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
 };
 
 void TestAccessibility::everyControlIsNamedDescribedAndTipped()

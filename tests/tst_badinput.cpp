@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "invariants.h"
+#include "opencalculator.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ class Window {
 public:
     Window()
     {
-        w = std::make_unique<QtGeoWindow>();
+        w.open();
         w->show();
         if (!QTest::qWaitForWindowActive(w.get()))
             qWarning("the main window did not become active");
@@ -113,7 +114,7 @@ public:
         return tire;
     }
 
-    std::unique_ptr<QtGeoWindow> w;
+    OpenCalculator w;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 
 // The windows' behaviour with no window system at all: the run time's rules as every face
 // gets them (where a Tab lands, nested change events, one selected option), and both
-// windows' handlers driven through a face that only records what it is asked.
+// windows' handlers driven through a seat that only records what it is asked.
 #include "desk.h"
 #include "geoform.h"
 #include "handlertrace.h"
@@ -24,8 +24,8 @@ QString q(const std::u16string& s)
     return QString::fromStdU16String(s);
 }
 
-// A face that records every request.
-class RecordingFace : public GeoFace {
+// A seat at the desk that records every request.
+class RecordingSeat : public GeoSeat {
 public:
     void sendTab() override { ++tabs; }
     void beep() override { ++beeps; }
@@ -54,11 +54,11 @@ void record(const char* what, int depth, const char* handler)
 struct Loaded {
     Loaded()
     {
-        form.attach(face);
+        form.attach(seat);
         form.Form_Load();
     }
     fmGeo form;
-    RecordingFace face;
+    RecordingSeat seat;
 };
 
 // The Tab stops from nothing, all the way round, as names.
@@ -436,7 +436,7 @@ void TestForms::typedTrailSettlesOnTheBarsWholeNumber()
     // The axis starts at the new trail foot, on the ground.
     QCOMPARE(w.form.lnRake.X1(), w.form.lnTrail.X1());
     QCOMPARE(w.form.lnRake.X1(), float(2500 - 97 * 5.4));
-    QCOMPARE(w.face.beeps, 0);
+    QCOMPARE(w.seat.beeps, 0);
 }
 
 void TestForms::refusedTextKeepsTheValues()
@@ -450,7 +450,7 @@ void TestForms::refusedTextKeepsTheValues()
         QCOMPARE(w.form.quantities().Offset, before.Offset);
         QCOMPARE(q(w.form.txRake.Text()), QStringLiteral("25.0"));
     }
-    QCOMPARE(w.face.beeps, 5);
+    QCOMPARE(w.seat.beeps, 5);
 }
 
 void TestForms::enterAndBackgroundClickSendOneTabEach()
@@ -459,25 +459,25 @@ void TestForms::enterAndBackgroundClickSendOneTabEach()
     short enter = 13;
     short digit = '7';
     w.form.txRake.keyPress(digit);
-    QCOMPARE(w.face.tabs, 0);
+    QCOMPARE(w.seat.tabs, 0);
     w.form.txRake.keyPress(enter);
-    QCOMPARE(w.face.tabs, 1);
+    QCOMPARE(w.seat.tabs, 1);
     QCOMPARE(enter, short(13)); // the box keeps the key
     w.form.Form_Click();
-    QCOMPARE(w.face.tabs, 2);
+    QCOMPARE(w.seat.tabs, 2);
     w.form.comTire.click();
-    QCOMPARE(w.face.tireShown, 1);
+    QCOMPARE(w.seat.tireShown, 1);
     w.form.opWheel.click();
     w.form.comTire.click(); // disabled while the diameter is the unknown
-    QCOMPARE(w.face.tireShown, 1);
+    QCOMPARE(w.seat.tireShown, 1);
 }
 
 void TestForms::tireEstimateIsTakenAsTyped()
 {
     Loaded w;
     fmTire tire(w.form);
-    RecordingFace tireFace;
-    tire.attach(tireFace);
+    RecordingSeat tireSeat;
+    tire.attach(tireSeat);
     tire.Text1.edited(u"120");
     tire.Text2.edited(u"70");
     tire.Text3.edited(u"17");
@@ -485,10 +485,10 @@ void TestForms::tireEstimateIsTakenAsTyped()
     // 17 in and two sidewalls of 84 mm: 599.8 mm, which the diameter's bar settles at 600.
     QCOMPARE(w.form.quantities().Diameter, 600.0);
     QCOMPARE(q(w.form.txmmDiameter.Text()), QStringLiteral("600"));
-    QVERIFY(tireFace.hidden);
-    QCOMPARE(tireFace.focus, QStringLiteral("Text1"));
+    QVERIFY(tireSeat.hidden);
+    QCOMPARE(tireSeat.focus, QStringLiteral("Text1"));
     QVERIFY(tire.Text1.Text().empty() && tire.Text2.Text().empty() && tire.Text3.Text().empty());
-    QCOMPARE(tireFace.beeps, 0);
+    QCOMPARE(tireSeat.beeps, 0);
 }
 
 void TestForms::tireRefusesBlamingTheBox_data()
@@ -528,16 +528,16 @@ void TestForms::tireRefusesBlamingTheBox()
     Loaded w;
     const Geometry before = w.form.quantities();
     fmTire tire(w.form);
-    RecordingFace tireFace;
-    tire.attach(tireFace);
+    RecordingSeat tireSeat;
+    tire.attach(tireSeat);
     tire.Text1.edited(width.toStdU16String());
     tire.Text2.edited(ratio.toStdU16String());
     tire.Text3.edited(rim.toStdU16String());
     tire.comEstimate.click();
-    QCOMPARE(tireFace.beeps, 1);
-    QCOMPARE(tireFace.focus, blamed);
-    QCOMPARE(tireFace.selected, blamed);
-    QVERIFY(!tireFace.hidden);
+    QCOMPARE(tireSeat.beeps, 1);
+    QCOMPARE(tireSeat.focus, blamed);
+    QCOMPARE(tireSeat.selected, blamed);
+    QVERIFY(!tireSeat.hidden);
     QCOMPARE(q(tire.Text1.Text()), width); // the size stays to be put right
     QCOMPARE(w.form.quantities().Diameter, before.Diameter);
     QCOMPARE(q(w.form.txmmDiameter.Text()), QStringLiteral("635"));

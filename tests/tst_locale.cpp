@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +47,7 @@ private:
 
     QString point_;
     const QLocale processLocale_;
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
 };
 
 void TestLocale::initTestCase()
@@ -65,7 +66,7 @@ void TestLocale::initTestCase()
 
 void TestLocale::init()
 {
-    w_ = std::make_unique<QtGeoWindow>();
+    w_.open();
     w_->show();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
 }

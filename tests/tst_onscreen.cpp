@@ -8,6 +8,7 @@
 //   xvfb-run -a -s "-noreset" openbox.sh tst_onscreen
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 #include "scrollbarparts.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ private:
     // Types into a box and presses Enter; what went wrong, if anything.
     QString type(const char* box, const QString& text);
 
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
 };
 
 void TestOnScreen::initTestCase()
@@ -166,7 +167,7 @@ void TestOnScreen::initTestCase()
 
 void TestOnScreen::init()
 {
-    w_ = std::make_unique<QtGeoWindow>();
+    w_.open();
     w_->show();
     // Typing needs the keyboard: the window manager gives it to the new window.
     QVERIFY(QTest::qWaitForWindowActive(w_.get(), kShownMilliseconds));

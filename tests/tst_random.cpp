@@ -15,6 +15,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "invariants.h"
+#include "opencalculator.h"
 #include "scrollbarparts.h"
 
 #include <QApplication>
@@ -310,7 +311,7 @@ public:
     explicit Session(inv::Extremes* seen = nullptr)
         : seen_(seen ? *seen : scratch_)
     {
-        w_ = std::make_unique<QtGeoWindow>();
+        w_.open();
         w_->show();
         activate(w_.get());
     }
@@ -600,7 +601,7 @@ private:
 
     inv::Extremes scratch_;
     inv::Extremes& seen_;
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
     bool tireWasVisible_ = false;
 };
 
@@ -636,7 +637,8 @@ void TestRandom::initTestCase()
     // Every session is checked after each action; the checks would let anything through if
     // they could not see a wrong window. A window as it starts holds; each departure made
     // here by hand is reported.
-    QtGeoWindow w;
+    Calculator calculator;
+    QtGeoWindow& w = calculator.window();
     QCOMPARE(inv::check(w), QString());
     auto* trail = w.findChild<QtTextBox*>(QStringLiteral("txmmTrail"));
     trail->setText(QStringLiteral("97"));

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 #include "layoutcheck.h"
 #include "localtext.h"
 
@@ -44,7 +45,7 @@ private slots:
     void window();
 
 private:
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
 };
 
 void TestStartup::initTestCase()
@@ -52,7 +53,7 @@ void TestStartup::initTestCase()
     useCalculatorStyle();
     QLoggingCategory::setFilterRules(QStringLiteral("steerwise.handlers.debug=true"));
     QtMessageHandler previous = qInstallMessageHandler(captureHandlers);
-    w_ = std::make_unique<QtGeoWindow>();
+    w_.open();
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
 }

@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 #include "fmtire.h"
 
 #include <QPointer>
@@ -135,7 +136,7 @@ private:
     // layout's size.
     void checkKept(QWidget* target, QSize layoutSize, const Snapshot& before);
 
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
 };
 
 void TestWayland::initTestCase()
@@ -146,7 +147,7 @@ void TestWayland::initTestCase()
 
 void TestWayland::init()
 {
-    w_ = std::make_unique<QtGeoWindow>();
+    w_.open();
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_.get(), kWaitMilliseconds));
 }

@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "desktop.h"
 #include "fmgeo.h"
+#include "opencalculator.h"
 #include "fmtire.h"
 
 #include <QPointer>
@@ -180,7 +181,7 @@ private:
     QtTireWindow* openTire();
     QtTireWindow* tire() const { return w_->findChild<QtTireWindow*>(QStringLiteral("fmTire")); }
 
-    std::unique_ptr<QtGeoWindow> w_;
+    OpenCalculator w_;
 };
 
 void TestWindowManager::initTestCase()
@@ -193,7 +194,7 @@ void TestWindowManager::initTestCase()
 
 void TestWindowManager::init()
 {
-    w_ = std::make_unique<QtGeoWindow>();
+    w_.open();
     w_->show();
     // The tests click the window with the real pointer: it must be where Qt thinks it is.
     const QString off = placedByTheWindowManager(w_.get());

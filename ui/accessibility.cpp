@@ -6,14 +6,12 @@
 #include "announcer.h"
 #include "boxaccessible.h"
 #include "controls.h"
-#include "fmgeo.h"
-#include "fmtire.h"
-#include "qtnumbers.h"
 #include "words.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,13 +62,13 @@ void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
 
 } // namespace
 
-void describeMainWindow(QtGeoWindow* window)
+void describeMainWindow(QWidget* window, const forms::fmGeo& form)
 {
     // Its description, of the diagram, is the desk's to tell (forms/desk.h).
-    describe(window, forms::mainWindowWords(window->form()));
+    describe(window, forms::mainWindowWords(form));
 }
 
-void describeTireWindow(QtTireWindow* window)
+void describeTireWindow(QWidget* window)
 {
     window->setAccessibleDescription(text(forms::tireWindowDescription()));
     describe(window, forms::tireWindowWords());
@@ -106,28 +104,38 @@ private:
     QtAnnouncer* announcer() const { return announcerOf(widget()); }
 };
 
+// The window classes presented, by class name.
+QHash<QString, WindowRole>& windowRoles()
+{
+    static QHash<QString, WindowRole> roles;
+    return roles;
+}
+
 QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
     // Qt asks with the name of each class of the object, most derived first, so the object
     // is one of these windows, or a box, when the name is theirs.
-    if (className == QLatin1String(QtGeoWindow::staticMetaObject.className()))
-        return new MainWindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(QtTextBox::staticMetaObject.className()))
         return boxAccessible(static_cast<QtTextBox*>(object));
-    if (className == QLatin1String(QtTireWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
-    return nullptr;
+    const auto role = windowRoles().constFind(className);
+    if (role == windowRoles().cend())
+        return nullptr;
+    auto* window = static_cast<QWidget*>(object);
+    if (*role == WindowRole::Frame)
+        return new MainWindowAccessible(window);
+    return new QAccessibleWidget(window, QAccessible::Dialog);
 }
 
 } // namespace
 
-void presentWindows()
+void presentWindow(const QMetaObject& windowClass, WindowRole role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(windowInterface);
         return true;
     }();
     Q_UNUSED(installed);
+    windowRoles().insert(QString::fromLatin1(windowClass.className()), role);
 }
 
 } // namespace steer

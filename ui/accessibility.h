@@ -6,25 +6,33 @@
 // label belongs to.
 #pragma once
 
+class QMetaObject;
+class QWidget;
+
 namespace steer {
 
-class QtGeoWindow;
-class QtTireWindow;
+namespace forms {
+class fmGeo;
+}
 
-// Makes the main window a frame and the tyre-size window a dialog to a screen reader, where
-// Qt would report either as a bare "filler" pane. Qt keeps the first accessible interface it
-// makes for a widget, and while a screen reader listens it makes one for any widget that
-// announces a change, a window being built included; so each window calls this first thing
-// in its constructor. Later calls do nothing.
-void presentWindows();
+// What a window is to a screen reader: the main window a frame (the announcer among its
+// children), the tyre-size window a dialog.
+enum class WindowRole { Frame, Dialog };
 
-// Names, describes and gives a tooltip to every control of the main window, and makes
-// each unit label the label of its box. The window's own description then states the four
-// quantities the diagram shows and which of them is the unknown, kept current from its
-// displayChanged signal.
-void describeMainWindow(QtGeoWindow* window);
+// Makes every window of the class what the role says to a screen reader, where Qt would
+// report it as a bare "filler" pane. Qt keeps the first accessible interface it makes for a
+// widget, and while a screen reader listens it makes one for any widget that announces a
+// change, a window being built included; so each window calls this first thing in its
+// constructor. Later calls for the same class change nothing.
+void presentWindow(const QMetaObject& windowClass, WindowRole role);
 
-// The same for the tyre-size window's boxes, separators and button.
-void describeTireWindow(QtTireWindow* window);
+// Names, describes and gives a tooltip to every control of the main window, showing the
+// form, and makes each unit label the label of its box. The window's own description, the
+// four quantities the diagram shows and which of them is the unknown, is the desk's to tell
+// (DeskScreen::described, whenever it changes).
+void describeMainWindow(QWidget* window, const forms::fmGeo& form);
+
+// The same for the tyre-size window's boxes, separators and button, and its description.
+void describeTireWindow(QWidget* window);
 
 } // namespace steer

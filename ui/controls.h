@@ -4,7 +4,7 @@
 // The controls of the calculator's windows as Qt widgets, each showing one control of its
 // window's plain form and passing the user's actions in, bent in one place to the forms
 // run time's rules (where the focus goes, and when a box counts as left, is the desk's,
-// in forms/desk.h; windowface.h reports the focus to it):
+// in forms/desk.h; windowscreen.h reports the focus to it):
 //  - a text box hands every typed character to its key handler first;
 //  - a text box has no limit on length;
 //  - a scroll bar tells a change of its value apart from the steps of a thumb drag, takes

@@ -4,16 +4,12 @@
 #include "fmgeo.h"
 
 #include "accessibility.h"
-#include "announcer.h"
 #include "buildcontrols.h"
 #include "controls.h"
 #include "desktop.h"
 #include "diagram.h"
-#include "fmtire.h"
-#include "qtnumbers.h"
 #include "trace.h"
 #include "twips.h"
-#include "windowface.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -31,72 +27,11 @@ const QColor kBlue(0, 0, 255);
 
 } // namespace
 
-// What the desk asks of the desktop: the main window's face, the tyre-size window made and
-// dropped, the description, the answer spoken, and a call once the running event has
-// returned.
-class QtGeoWindow::Face : public forms::DeskScreen {
-public:
-    explicit Face(QtGeoWindow& window)
-        : window_(window)
-        , main_(window, window.desk_, forms::Window::fmGeo)
-    {
-    }
-    ~Face() override { main_.detach(); }
-
-    QtWindowFace& main() { return main_; }
-    forms::WindowScreen& mainWindow() override { return main_; }
-    forms::WindowScreen& makeTire(forms::fmTire& form) override
-    {
-        window_.tire_ = new QtTireWindow(&window_, form, window_.desk_);
-        return window_.tire_->face();
-    }
-    void dropTire() override
-    {
-        if (window_.tire_)
-            window_.tire_->detach();
-    }
-    void described(const std::u16string& text) override
-    {
-        window_.setAccessibleDescription(toQString(text));
-    }
-    void announced(const std::u16string& text) override { announcer_.say(toQString(text)); }
-    // Once the event loop next processes input, after the running handler has returned.
-    void callAfterEvent() override
-    {
-        QCoreApplication::postEvent(&afterEvent_, new QEvent(QEvent::User));
-    }
-    NumberSymbols numberSymbols() const override { return steer::numberSymbols(); }
-
-private:
-    class AfterEvent : public QObject {
-    public:
-        explicit AfterEvent(forms::Desk& desk)
-            : desk_(desk)
-        {
-        }
-        bool event(QEvent* e) override
-        {
-            if (e->type() != QEvent::User)
-                return QObject::event(e);
-            desk_.eventReturned();
-            return true;
-        }
-
-    private:
-        forms::Desk& desk_;
-    };
-
-    QtGeoWindow& window_;
-    QtWindowFace main_;
-    QtAnnouncer announcer_{&window_};
-    AfterEvent afterEvent_{window_.desk_};
-};
-
-QtGeoWindow::QtGeoWindow(QWidget* parent)
-    : QWidget(parent)
-    , face_(std::make_unique<Face>(*this))
+QtGeoWindow::QtGeoWindow(forms::fmGeo& form, forms::Desk& desk)
+    : form_(form)
+    , desk_(desk)
 {
-    presentWindows();
+    presentWindow(staticMetaObject, WindowRole::Frame);
     installHandlerTrace();
     setObjectName(QStringLiteral("fmGeo"));
     setWindowTitle(QStringLiteral("Steerwise Calculator"));
@@ -113,18 +48,11 @@ QtGeoWindow::QtGeoWindow(QWidget* parent)
 
     buildDiagram();
     buildControls();
-    face_->main().watch(form_);
-    desk_.start(*face_);
-    describeMainWindow(this);
-    // The window shows with the focus at its first stop.
-    desk_.activated(forms::Window::fmGeo);
 }
 
 QtGeoWindow::~QtGeoWindow()
 {
-    // The tyre-size window and every widget stop passing events to the forms before they go.
-    delete tire_;
-    face_->main().detach();
+    // Every widget stops passing events to the form before it goes.
     detachControls(this);
     for (DiagramElement* e : findChildren<DiagramElement*>(Qt::FindDirectChildrenOnly))
         e->detach();
@@ -165,8 +93,7 @@ void QtGeoWindow::buildDiagram()
 
 void QtGeoWindow::closeEvent(QCloseEvent* event)
 {
-    if (tire_)
-        tire_->close();
+    emit closing();
     QWidget::closeEvent(event);
 }
 

@@ -1,22 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The calculator's main window on the desktop: Qt widgets showing the main window's form,
-// which owns the four quantities and runs every handler. This face builds the widgets where
-// the layout puts them, passes the user's actions in, and draws the side view.
+// The calculator's main window on the desktop: Qt widgets showing the desk's main form, which
+// owns the four quantities and runs every handler. This window builds the widgets where the
+// layout puts them, tells the desk what the user does to the window itself, and draws the side
+// view. The desktop's screen (deskscreen.h) makes it, beside the tyre-size window.
 #pragma once
 
 #include "desk.h"
 #include "geoform.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
 namespace steer {
-
-class QtTireWindow;
 
 class QtGeoWindow : public QWidget {
     Q_OBJECT
@@ -26,44 +22,42 @@ class QtGeoWindow : public QWidget {
     Q_PROPERTY(double Offset READ Offset)
 
 public:
-    explicit QtGeoWindow(QWidget* parent = nullptr);
+    // Made hidden, its widgets showing the form; what the user does goes to the desk.
+    QtGeoWindow(forms::fmGeo& form, forms::Desk& desk);
     ~QtGeoWindow() override;
 
-    double Diameter() const { return form().quantities().Diameter; }
-    double Rake() const { return form().quantities().Rake; }
-    double Trail() const { return form().quantities().Trail; }
-    double Offset() const { return form().quantities().Offset; }
+    double Diameter() const { return form_.quantities().Diameter; }
+    double Rake() const { return form_.quantities().Rake; }
+    double Trail() const { return form_.quantities().Trail; }
+    double Offset() const { return form_.quantities().Offset; }
 
     // The unknown: whichever option button is selected.
-    Quantity SolveFor() const { return form().SolveFor(); }
+    Quantity SolveFor() const { return form_.SolveFor(); }
 
-    // The form this window shows; the tyre-size window hands its estimate to it.
-    forms::fmGeo& form() { return desk_.geo(); }
-    const forms::fmGeo& form() const { return desk_.geo(); }
+    // The form this window shows.
+    forms::fmGeo& form() { return form_; }
+    const forms::fmGeo& form() const { return form_; }
+
+signals:
+    // The user closes the window: the program ends, and the tyre-size window closes with it.
+    void closing();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Closing the main window ends the program and closes the tyre-size window with it.
     void closeEvent(QCloseEvent* event) override;
     // A real Tab or Shift+Tab: the desk moves the focus in the form's order.
     bool focusNextPrevChild(bool next) override;
 
 private:
-    class Face;
-
     void buildControls();
     void buildDiagram();
 
-    // Both windows' forms and the run time's rules around them.
-    forms::Desk desk_{forms::Desk::PastTheEnds::Wrap};
-    forms::fmGeo& form_ = desk_.geo();
-    std::unique_ptr<Face> face_;
+    forms::fmGeo& form_;
+    forms::Desk& desk_;
     bool backgroundPressed_ = false;
-    // Created on first use; gone again once the user closes it.
-    QPointer<QtTireWindow> tire_;
 };
 
 } // namespace steer

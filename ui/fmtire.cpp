@@ -7,10 +7,7 @@
 #include "buildcontrols.h"
 #include "controls.h"
 #include "desktop.h"
-#include "fmgeo.h"
-#include "qtnumbers.h"
 #include "twips.h"
-#include "windowface.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -39,16 +36,15 @@ void keepWholeTextInView(QtTextBox* box, const QFont& font)
 
 // A dialog of the main window's, so that window managers keep it above its owner: on X11,
 // Qt marks only dialogs and tools as transient for their parent.
-QtTireWindow::QtTireWindow(QtGeoWindow* owner, forms::fmTire& form, forms::Desk& desk)
+QtTireWindow::QtTireWindow(QWidget* owner, forms::fmTire& form, forms::Desk& desk)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint)
     , owner_(owner)
     , form_(form)
     , desk_(desk)
-    , face_(std::make_unique<QtWindowFace>(*this, desk, forms::Window::fmTire))
 {
-    presentWindows();
+    presentWindow(staticMetaObject, WindowRole::Dialog);
     setObjectName(QStringLiteral("fmTire"));
     setWindowTitle(QStringLiteral("Estimate Diameter From Metric Tire Size"));
     // The close box destroys the window; the next opening builds it afresh. Closing it
@@ -60,7 +56,6 @@ QtTireWindow::QtTireWindow(QtGeoWindow* owner, forms::fmTire& form, forms::Desk&
     setFont(defaultLayoutFont());
 
     buildControls();
-    face_->watch(form_);
     placeBesideOwner();
     describeTireWindow(this);
 }
@@ -70,14 +65,8 @@ QtTireWindow::~QtTireWindow()
     detach();
 }
 
-forms::WindowScreen& QtTireWindow::face()
-{
-    return *face_;
-}
-
 void QtTireWindow::detach()
 {
-    face_->detach();
     detachControls(this);
 }
 

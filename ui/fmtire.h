@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The tyre-size window on the desktop: Qt widgets showing its form, which turns a metric
-// tyre size into a wheel diameter and hands it to the main window.
+// tyre size into a wheel diameter and hands it to the main window. The desktop's screen
+// (deskscreen.h) makes it when the desk asks, beside the main window.
 #pragma once
 
 #include "desk.h"
@@ -10,24 +11,18 @@
 
 #include <QWidget>
 
-#include <memory>
-
 namespace steer {
-
-class QtGeoWindow;
-class QtWindowFace;
 
 class QtTireWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Created hidden, as a window of its own beside the main window, showing the form the
-    // desk has made. Closing it with its close box has the desk drop it, form and all; it is
-    // closed and destroyed with the main window.
-    QtTireWindow(QtGeoWindow* owner, forms::fmTire& form, forms::Desk& desk);
+    // Created hidden, as a window of its own beside its owner (the main window), showing the
+    // form the desk has made. Closing it with its close box has the desk drop it, form and
+    // all; it is closed with the main window, and destroyed with it at the latest.
+    QtTireWindow(QWidget* owner, forms::fmTire& form, forms::Desk& desk);
     ~QtTireWindow() override;
 
-    forms::WindowScreen& face();
     // Its widgets stop passing anything to the form, which goes.
     void detach();
 
@@ -40,10 +35,9 @@ private:
     void buildControls();
     void placeBesideOwner();
 
-    QtGeoWindow* owner_;
+    QWidget* owner_;
     forms::fmTire& form_;
     forms::Desk& desk_;
-    std::unique_ptr<QtWindowFace> face_;
 };
 
 } // namespace steer

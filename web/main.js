@@ -60,7 +60,7 @@ const compiled = fetch(new URL('steerwise.wasm', import.meta.url)).then(async (r
 });
 
 function showUnsupported() {
-  document.getElementById('unsupported').hidden = false;
+  /** @type {HTMLElement} */ (document.getElementById('unsupported')).hidden = false;
 }
 
 // The rest of the work in a task of its own, after whatever the browser has waiting.
@@ -85,8 +85,9 @@ async function start() {
   await nextTask();
   // Tests that follow the handlers load the page with ?trace and read them here.
   if (new URLSearchParams(location.search).has('trace')) {
-    globalThis.steerwiseTrace = [];
-    calculator.traceHandlers((step) => globalThis.steerwiseTrace.push(`${step.what} ${step.depth} ${step.handler}`));
+    /** @type {string[]} */
+    const trace = (globalThis.steerwiseTrace = []);
+    calculator.traceHandlers((step) => trace.push(`${step.what} ${step.depth} ${step.handler}`));
   }
   kept.release(page, calculator, symbols);
   document.documentElement.dataset.ready = '1';

@@ -14,9 +14,10 @@ function steerPost(message) {
   return Module.steerListener(message);
 }
 
-/** @param {number} by @returns {'tab' | 'backtab' | 'code'} */
+/** @param {number} by forms::FocusBy, by its order @returns {'tab' | 'backtab' | 'code'} */
 function steerFocusBy(by) {
-  return by === 0 ? 'tab' : by === 1 ? 'backtab' : 'code';
+  const kinds = /** @type {const} */ (['tab', 'backtab', 'code']);
+  return kinds[by];
 }
 
 /** @param {number} window the window's name, as C++ holds it @returns {import('./steerwise').WindowName} */
@@ -97,7 +98,7 @@ mergeInto(LibraryManager.library, {
   },
 
   steer_post_window__deps: ['$steerPost', '$steerWindow'],
-  /** @param {number} kind 0 show, 1 hide, 2 drop, 3 beep @param {number} window */
+  /** @param {number} kind WindowRequest (pageface.h), by its order @param {number} window */
   steer_post_window: function (kind, window) {
     const kinds = /** @type {const} */ (['show', 'hide', 'drop', 'beep']);
     steerPost({ kind: kinds[kind], window: steerWindow(window) });

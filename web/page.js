@@ -18,7 +18,22 @@ import { ScrollBarFace } from './scrollbar.js';
 /** @typedef {import('./steerwise').Message} Message */
 /** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
 /** @typedef {import('./steerwise').WindowName} WindowName */
+/** @typedef {import('./steerwise').Shown} Shown */
+/** @typedef {{ [K in Shown['kind']]: Extract<Shown, { kind: K }> }} ShownByKind */
 /** @typedef {TextBoxFace | ScrollBarFace | OptionFace | ButtonFace | LineFace | CircleFace} Face */
+
+/**
+ * Which face shows each kind of control's state: a message goes only to a face of its kind.
+ * @type {{ [K in keyof ShownByKind]: new (...args: any[]) => { show(message: ShownByKind[K]): void } }}
+ */
+const kFaceOf = {
+  textbox: TextBoxFace,
+  scrollbar: ScrollBarFace,
+  option: OptionFace,
+  button: ButtonFace,
+  line: LineFace,
+  circle: CircleFace,
+};
 
 const kRefusalTime = 4000; // ms the note on a refused value stays
 // ms an answer waits to be said for the next to take its place: a key held down steps a bar
@@ -120,7 +135,7 @@ export class Page {
       case 'button':
       case 'line':
       case 'circle':
-        this.show(message);
+        this.show(message.kind, message);
         break;
       case 'focus':
         return this.focus(message.control, message.by);
@@ -151,11 +166,13 @@ export class Page {
     }
   }
 
-  /** @param {import('./steerwise').Shown} message */
-  show(message) {
+  /**
+   * @template {keyof ShownByKind} K
+   * @param {K} kind @param {ShownByKind[K]} message
+   */
+  show(kind, message) {
     const face = this.controls.get(message.control);
-    // Each face takes its own kind of message.
-    if (face) /** @type {{show: (m: typeof message) => void}} */ (face).show(message);
+    if (face instanceof kFaceOf[kind]) face.show(message);
   }
 
   /** @param {string} id @returns {HTMLElement} */

@@ -14,8 +14,9 @@
 #include <optional>
 #include <string>
 
-// In messages.js. A window goes by its name; a focus is given 0 by Tab, 1 by Shift+Tab, 2 by
-// code; a window is 0 shown, 1 hidden, 2 dropped, 3 beeping.
+// In messages.js, which names these and the codes below in the same order
+// (tests/typecheck/boundary.mjs checks both halves). A window goes by its name; a focus is given
+// as forms::FocusBy's number, a window's request as WindowRequest's.
 extern "C" {
 void steer_listen(emscripten::EM_VAL listener);
 void steer_post_textbox(const char* control, const char16_t* text, int locked);
@@ -36,6 +37,9 @@ void steer_post_trace(const char* what, int depth, const char* handler);
 }
 
 namespace steer::web {
+
+// What a window is asked, as steer_post_window's kind.
+enum class WindowRequest { Show, Hide, Drop, Beep };
 
 // A control's whole state, as the page shows it. Labels show nothing that changes. A bar's
 // value goes with the words a screen reader says for it, in the locale's digits.
@@ -61,9 +65,9 @@ inline void post(const forms::Control& c, const NumberSymbols& symbols)
 
 // One window of the page: every control's state sent as it is made and whenever code changes
 // it, and what the desk asks of the window.
-template <class F> class PageWindow : public forms::WindowScreen {
+template <class F> class PageWindowScreen : public forms::WindowScreen {
 public:
-    PageWindow(F& form, forms::Window id, const NumberSymbols& symbols)
+    PageWindowScreen(F& form, forms::Window id, const NumberSymbols& symbols)
         : form_(form)
         , id_(forms::windowName(id))
     {
@@ -72,30 +76,31 @@ public:
             post(*c, symbols);
         }
     }
-    ~PageWindow() override
+    ~PageWindowScreen() override
     {
         for (forms::Control* c : form_.controls())
             c->shown = nullptr;
     }
-    PageWindow(const PageWindow&) = delete;
-    PageWindow& operator=(const PageWindow&) = delete;
+    PageWindowScreen(const PageWindowScreen&) = delete;
+    PageWindowScreen& operator=(const PageWindowScreen&) = delete;
 
     bool focus(forms::Control& control, forms::FocusBy how) override
     {
-        const int by = how == forms::FocusBy::Tab ? 0 : how == forms::FocusBy::Backtab ? 1 : 2;
-        return steer_post_focus(control.name(), by) != 0;
+        return steer_post_focus(control.name(), static_cast<int>(how)) != 0;
     }
     void selectAll(forms::TextBox& box) override { steer_post_select_all(box.name()); }
-    void show() override { steer_post_window(0, id_); }
-    void hide() override { steer_post_window(1, id_); }
-    void drop() { steer_post_window(2, id_); }
-    void beep() override { steer_post_window(3, id_); }
+    void show() override { ask(WindowRequest::Show); }
+    void hide() override { ask(WindowRequest::Hide); }
+    void drop() { ask(WindowRequest::Drop); }
+    void beep() override { ask(WindowRequest::Beep); }
     void refused(const forms::TextBox* box, const std::u16string& words) override
     {
         steer_post_refused(id_, box ? box->name() : "", words.c_str());
     }
 
 private:
+    void ask(WindowRequest kind) { steer_post_window(static_cast<int>(kind), id_); }
+
     F& form_;
     const char* id_;
 };
@@ -131,8 +136,8 @@ public:
 private:
     NumberSymbols symbols_;
     emscripten::val listener_;
-    std::optional<PageWindow<forms::fmGeo>> main_;
-    std::optional<PageWindow<forms::fmTire>> tire_;
+    std::optional<PageWindowScreen<forms::fmGeo>> main_;
+    std::optional<PageWindowScreen<forms::fmTire>> tire_;
 };
 
 } // namespace steer::web

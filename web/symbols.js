@@ -23,8 +23,9 @@ export function numberSymbols(languages = navigator.languages) {
   const langs = languages && languages.length ? [...languages] : undefined;
   const whole = formatter(langs, { maximumFractionDigits: 0 });
 
-  const zero = String.fromCodePoint(whole.format(0).replace(kMarks, '').codePointAt(0));
-  const digit = (/** @type {number} */ d) => String.fromCodePoint(zero.codePointAt(0) + d);
+  const zeroCode = whole.format(0).replace(kMarks, '').codePointAt(0) ?? 0x30;
+  const zero = String.fromCodePoint(zeroCode);
+  const digit = (/** @type {number} */ d) => String.fromCodePoint(zeroCode + d);
   const one = digit(1);
 
   // "1.5": what stands between the one and the five.

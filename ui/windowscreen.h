@@ -4,7 +4,7 @@
 // One window on the desktop as the forms run time's desk sees it, the same for both windows:
 // it reports the focus entering a control of the window, or leaving it for nothing, and does
 // what the desk asks (the focus, a box's text selected, shown or hidden, a beep, a refusal's
-// words spoken).
+// words spoken). The desktop's screen (deskscreen.h) holds one for each window.
 #pragma once
 
 #include "announcer.h"
@@ -19,12 +19,13 @@
 
 namespace steer {
 
-class QtWindowFace : public QObject, public forms::WindowScreen {
+class QtWindowScreen : public QObject, public forms::WindowScreen {
 public:
-    QtWindowFace(QWidget& window, forms::Desk& desk, forms::Window id)
+    QtWindowScreen(QWidget& window, forms::Desk& desk, forms::Window id, QtAnnouncer& announcer)
         : window_(window)
         , desk_(desk)
         , id_(id)
+        , announcer_(announcer)
     {
     }
 
@@ -79,8 +80,7 @@ public:
     // After the beep, the words are spoken where the focus is; nothing shows them.
     void refused(const forms::TextBox*, const std::u16string& words) override
     {
-        if (QtAnnouncer* announcer = announcerOf(&window_))
-            announcer->say(QString::fromStdU16String(words));
+        announcer_.say(QString::fromStdU16String(words));
     }
 
 protected:
@@ -104,6 +104,7 @@ private:
     QWidget& window_;
     forms::Desk& desk_;
     forms::Window id_;
+    QtAnnouncer& announcer_;
     QHash<QObject*, forms::Control*> controls_;
 };
 
