@@ -3,13 +3,13 @@
 
 // The page's boundary as its C++ half states it, against its JavaScript half and the declared
 // Calculator (tsc checks the page's scripts against that declaration; this checks the C++):
-//  - the extern "C" prototypes of web/pageface.h against the library functions of
-//    web/messages.js: the same functions, their parameters by name in the same order, each
+//  - the extern "C" prototypes of web/site/pageface.h against the library functions of
+//    web/site/messages.js: the same functions, their parameters by name in the same order, each
 //    pointer read as the text it is (UTF-8 or UTF-16) and each number not read as text, a
 //    value returned by both or neither;
 //  - the number codes both sides share: an enum's order in C++, the names' order in
 //    messages.js;
-//  - the functions web/bindings.cpp binds against the Calculator of web/steerwise.d.ts: the
+//  - the functions web/site/bindings.cpp binds against the Calculator of web/site/steerwise.d.ts: the
 //    same names, each parameter and result of a matching type; the NumberSymbols fields and
 //    the window names.
 // Then each fault of a list is put into a copy of the sources in memory, one at a time: the
@@ -21,13 +21,13 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = process.argv[2] ?? fileURLToPath(new URL('../..', import.meta.url));
-const kFiles = ['web/pageface.h', 'web/messages.js', 'web/bindings.cpp', 'web/steerwise.d.ts', 'forms/desk.h', 'forms/desk.cpp'];
+const kFiles = ['web/site/pageface.h', 'web/site/messages.js', 'web/site/bindings.cpp', 'web/site/steerwise.d.ts', 'forms/desk.h', 'forms/desk.cpp'];
 
 // The codes: a C++ enum whose order is the number sent, and the messages.js function that
 // turns the number back into a name.
 const kCodes = [
   { file: 'forms/desk.h', cxxEnum: 'FocusBy', jsFunction: 'steerFocusBy' },
-  { file: 'web/pageface.h', cxxEnum: 'WindowRequest', jsFunction: 'steer_post_window' },
+  { file: 'web/site/pageface.h', cxxEnum: 'WindowRequest', jsFunction: 'steer_post_window' },
 ];
 
 // ---- Reading the sources --------------------------------------------------------------------
@@ -210,8 +210,8 @@ export function differences(src) {
   const say = (s) => out.push(s);
 
   // The messages out.
-  const prototypes = externPrototypes(src['web/pageface.h']);
-  const js = jsFunctions(src['web/messages.js']);
+  const prototypes = externPrototypes(src['web/site/pageface.h']);
+  const js = jsFunctions(src['web/site/messages.js']);
   const library = new Map([...js].filter(([n]) => /^steer_\w+$/.test(n) && !n.includes('__')));
   const helpers = new Map([...js].filter(([n]) => /^steer[A-Z]/.test(n)));
   if (prototypes.length === 0) say('pageface.h: no extern "C" prototypes found');
@@ -253,8 +253,8 @@ export function differences(src) {
   }
 
   // The calls in.
-  const bindings = code(src['web/bindings.cpp'], { keepStrings: true });
-  const dts = src['web/steerwise.d.ts'];
+  const bindings = code(src['web/site/bindings.cpp'], { keepStrings: true });
+  const dts = src['web/site/steerwise.d.ts'];
   const calculator = tsInterface(dts, 'Calculator') ?? new Map();
   const aliases = new Map([...code(dts, { keepStrings: true }).matchAll(/export type (\w+)\s*=\s*([^;]+);/g)].map((m) => [m[1], squash(m[2])]));
   const bound = [...bindings.matchAll(/\bfunction\("(\w+)",\s*&(\w+)\)/g)].map((m) => ({ name: m[1], fn: m[2] }));
@@ -300,20 +300,20 @@ export function differences(src) {
 // ---- Faults the check must find ----------------------------------------------------------------
 
 const kFaults = [
-  ['web/pageface.h', 'const char16_t* text, int locked', 'const char16_t* text'],
-  ['web/pageface.h', 'steer_post_textbox(const char* control, const char16_t* text', 'steer_post_textbox(const char* control, const char* text'],
-  ['web/pageface.h', 'int steer_post_focus(', 'void steer_post_focus('],
-  ['web/pageface.h', 'void steer_post_description(const char16_t* text);', ''],
-  ['web/pageface.h', 'Show, Hide', 'Hide, Show'],
+  ['web/site/pageface.h', 'const char16_t* text, int locked', 'const char16_t* text'],
+  ['web/site/pageface.h', 'steer_post_textbox(const char* control, const char16_t* text', 'steer_post_textbox(const char* control, const char* text'],
+  ['web/site/pageface.h', 'int steer_post_focus(', 'void steer_post_focus('],
+  ['web/site/pageface.h', 'void steer_post_description(const char16_t* text);', ''],
+  ['web/site/pageface.h', 'Show, Hide', 'Hide, Show'],
   ['forms/desk.h', 'Tab, Backtab, Code', 'Backtab, Tab, Code'],
-  ['web/messages.js', 'steer_post_line: function (control, x1, y1, x2, y2)', 'steer_post_line: function (control, x1, y2, x2, y1)'],
-  ['web/messages.js', "control: UTF8ToString(control), selected", 'control: UTF16ToString(control), selected'],
-  ['web/bindings.cpp', '    function("stepFocus", &stepFocus);\n', ''],
-  ['web/bindings.cpp', 'void arrow(const std::string& name, int direction)', 'void arrow(const std::string& name, bool direction)'],
-  ['web/bindings.cpp', 'int keyPress(', 'void keyPress('],
-  ['web/bindings.cpp', '.field("plus", &NumberSymbols::plus)', ''],
-  ['web/steerwise.d.ts', 'tabPressed(window: WindowName, backwards: boolean): boolean;', 'tabPressed(window: WindowName): boolean;'],
-  ['web/steerwise.d.ts', "export type WindowName = 'fmGeo' | 'fmTire';", "export type WindowName = 'fmGeo' | 'fmTyre';"],
+  ['web/site/messages.js', 'steer_post_line: function (control, x1, y1, x2, y2)', 'steer_post_line: function (control, x1, y2, x2, y1)'],
+  ['web/site/messages.js', "control: UTF8ToString(control), selected", 'control: UTF16ToString(control), selected'],
+  ['web/site/bindings.cpp', '    function("stepFocus", &stepFocus);\n', ''],
+  ['web/site/bindings.cpp', 'void arrow(const std::string& name, int direction)', 'void arrow(const std::string& name, bool direction)'],
+  ['web/site/bindings.cpp', 'int keyPress(', 'void keyPress('],
+  ['web/site/bindings.cpp', '.field("plus", &NumberSymbols::plus)', ''],
+  ['web/site/steerwise.d.ts', 'tabPressed(window: WindowName, backwards: boolean): boolean;', 'tabPressed(window: WindowName): boolean;'],
+  ['web/site/steerwise.d.ts', "export type WindowName = 'fmGeo' | 'fmTire';", "export type WindowName = 'fmGeo' | 'fmTyre';"],
 ];
 
 const sources = Object.fromEntries(kFiles.map((f) => [f, readFileSync(join(root, f), 'utf8')]));

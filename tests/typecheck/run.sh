@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 # The page's JavaScript type-checked against the calculator's declared boundary
-# (web/steerwise.d.ts): the scripts that take the messages and the library that makes them.
+# (web/site/steerwise.d.ts): the scripts that take the messages and the library that makes them.
 # TypeScript comes from npm at the version package-lock.json pins.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

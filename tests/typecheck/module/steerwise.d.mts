@@ -2,5 +2,5 @@
 // SPDX-License-Identifier: MIT
 
 // The module emscripten writes at build time, beside main.js, as its declaration says it is.
-export * from '../../../web/steerwise';
-export { default } from '../../../web/steerwise';
+export * from '../../../web/site/steerwise';
+export { default } from '../../../web/site/steerwise';
