@@ -50,10 +50,13 @@ public:
         window_.tire_ = new QtTireWindow(&window_, form, window_.desk_);
         return window_.tire_->face();
     }
+    // Closed by its close box, it is closing already; by Escape, it closes here.
     void dropTire() override
     {
-        if (window_.tire_)
+        if (window_.tire_) {
             window_.tire_->detach();
+            window_.tire_->close();
+        }
     }
     void described(const std::u16string& text) override
     {

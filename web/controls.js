@@ -111,8 +111,8 @@ export class OptionFace {
     const direction = steps[e.key];
     if (!direction || e.altKey || e.ctrlKey || e.metaKey) return;
     e.preventDefault();
-    const next = this.page.call(() => this.page.calculator.optionArrow(this.name, direction));
-    if (next) this.page.call(() => this.page.focus(next, 'code'));
+    // The calculator selects the next button and gives it the focus.
+    this.page.call(() => this.page.calculator.optionArrow(this.name, direction));
   }
 }
 
