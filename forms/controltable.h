@@ -67,6 +67,16 @@ template <std::size_t N> struct WindowTable {
         const ControlRow* r = find(control);
         return r ? r->rect : TwipsRect{0, 0, 0, 0};
     }
+    // The unit label that names the box: the one place which label belongs to which box is
+    // stated is the label's row. Empty for a box with none.
+    constexpr std::string_view unitLabelOf(std::string_view box) const
+    {
+        for (const ControlRow& r : rows) {
+            if (r.labelFor == box)
+                return box.empty() ? std::string_view() : r.name;
+        }
+        return {};
+    }
     // The caption; a name not in the table, or a control without one, has none.
     constexpr const char* caption(std::string_view control) const
     {

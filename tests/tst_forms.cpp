@@ -414,7 +414,7 @@ void TestForms::tireWindowPlace_data()
     row("over the side view, touching the controls", {77, 0, 1306, 857}, 716,
         DialogPlace::OverSideView, 400, 100);
     row("not over the controls", {77, 0, 1306, 857}, 715, DialogPlace::Unplaced, 400, 100);
-    row("not off the screen", {77, 101, 1306, 857}, 780, DialogPlace::Unplaced, 400, 100);
+    row("not off the screen", {77, 101, 1306, 756}, 780, DialogPlace::Unplaced, 400, 100);
 }
 
 void TestForms::tireWindowPlace()

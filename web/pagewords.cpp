@@ -198,8 +198,10 @@ int main()
         put(w.description);
         std::printf(", \"tooltip\": ");
         put(w.tooltip);
+        // A unit label's box, from its row.
+        const ControlRow* row = kGeoTable.find(w.control);
         std::printf(", \"labelFor\": ");
-        put(w.labelFor);
+        put(std::string(row ? row->labelFor : std::string_view()));
         std::printf("}%s\n", i + 1 < all.size() ? "," : "");
     }
     std::printf(" ],\n \"twipsPerPixel\": %g, \"twipsPerUnit\": [%.17g, %.17g],\n \"sideView\": ",
