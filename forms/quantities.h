@@ -26,8 +26,8 @@ struct QuantityFacts {
 struct BoxFacts {
     const char* name;
     Quantity quantity;
-    double toMillimetres; // kMillimetresPerInch for an inch box
-    int decimals;         // of its pattern: "0.00" inches, "0" millimetres, "0.0" degrees
+    double toMillimetres;   // kMillimetresPerInch for an inch box
+    int decimals;           // of its pattern: "0.00" inches, "0" millimetres, "0.0" degrees
     const char* spoken;     // its accessible name
     const char* unitSpoken; // its unit, as its unit label is read (the label: controltable.h)
 };
@@ -46,7 +46,8 @@ inline constexpr std::array<QuantityFacts, 4> kQuantities{{
 
 // In tab order, which is also the order the refresh writes them.
 inline constexpr std::array<BoxFacts, 7> kBoxes{{
-    {"txinDiameter", Quantity::Diameter, kMillimetresPerInch, 2, "Wheel diameter in inches", "inches"},
+    {"txinDiameter", Quantity::Diameter, kMillimetresPerInch, 2, "Wheel diameter in inches",
+     "inches"},
     {"txmmDiameter", Quantity::Diameter, 1, 0, "Wheel diameter in millimetres", "millimetres"},
     {"txRake", Quantity::Rake, 1, 1, "Rake, degrees", "degrees"},
     {"txinTrail", Quantity::Trail, kMillimetresPerInch, 2, "Trail in inches", "inches"},

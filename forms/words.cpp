@@ -29,8 +29,7 @@ void describeRow(const fmGeo& window, const QuantityFacts& row, std::vector<Cont
         if (box.quantity != row.quantity)
             continue;
         // Whether it takes typing now is its state's to say.
-        out.push_back(
-            {box.name, box.spoken, "Taken in on Enter or when you leave it.", tooltip});
+        out.push_back({box.name, box.spoken, "Taken in on Enter or when you leave it.", tooltip});
         out.push_back({std::string(kGeoTable.unitLabelOf(box.name)), box.unitSpoken,
                        "Unit of the " + noun + " box beside it.", tooltip});
     }

@@ -109,6 +109,21 @@ private:
 
 } // namespace
 
+namespace {
+int bells = 0;
+} // namespace
+
+void ringBell()
+{
+    ++bells;
+    QApplication::beep();
+}
+
+int bellsRung()
+{
+    return bells;
+}
+
 void holdLayoutSize(QWidget* window, QSize size)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

@@ -43,4 +43,9 @@ QPalette lightSchemeOn(const QColor& background);
 // control left where the layout puts it, and goes back to its own size on any other resize.
 void holdLayoutSize(QWidget* window, QSize size);
 
+// The system's bell, for a refused value. Each ring is counted: a bell leaves no other trace
+// a test could see through the windows.
+void ringBell();
+int bellsRung();
+
 } // namespace steer

@@ -139,9 +139,9 @@ void QtTireWindow::placeBesideOwner()
     const QSize outer = size() + (main.size() - owner_->size());
     const QRect controls(owner_->mapToGlobal(owner_->childrenRect().topLeft()),
                          owner_->childrenRect().size());
-    const forms::DialogSpot spot = forms::placeDialog(
-        toRect(main), toRect(screen->availableGeometry()), outer.width(), outer.height(),
-        toRect(controls));
+    const forms::DialogSpot spot =
+        forms::placeDialog(toRect(main), toRect(screen->availableGeometry()), outer.width(),
+                           outer.height(), toRect(controls));
     if (spot.place != forms::DialogPlace::Unplaced)
         move(spot.left, spot.top);
 }

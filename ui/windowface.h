@@ -10,6 +10,7 @@
 #include "announcer.h"
 #include "controls.h"
 #include "desk.h"
+#include "desktop.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -76,7 +77,7 @@ public:
         window_.activateWindow();
     }
     void hide() override { window_.hide(); }
-    void beep() override { QApplication::beep(); }
+    void beep() override { ringBell(); }
     // After the beep, the words are spoken where the focus is; nothing shows them.
     void refused(const forms::TextBox*, const std::u16string& words) override
     {
