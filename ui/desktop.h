@@ -7,6 +7,8 @@
 // survives a size the windowing system imposes.
 #pragma once
 
+#include "controltable.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QSize>
@@ -25,6 +27,9 @@ void useCalculatorStyle();
 // proportion to the layout, and the desktop's scaling enlarges both together. Every
 // attribute is set, so that the application's font cannot change any of it.
 QFont layoutFont(const QString& family, qreal points, bool bold = false);
+// The same, for a role of the windows' tables; and a size in points as whole pixels.
+QFont layoutFont(forms::TypeRole role);
+int layoutPixels(qreal points);
 
 // What a control without a font of its own uses: the run time's 8-point sans serif.
 QFont defaultLayoutFont();

@@ -23,10 +23,10 @@ namespace {
 
 // The boxes are narrow for their large type: a rim of 16.5 would scroll its first digit out
 // of sight. Where the text is wider than the box, the type shrinks until all of it shows,
-// down to a pixel above the run time's default size.
+// down to the tables' smallest size (forms::kSmallestSizePoints).
 void keepWholeTextInView(QtTextBox* box, const QFont& font)
 {
-    const int smallest = defaultLayoutFont().pixelSize() + 1;
+    const int smallest = layoutPixels(forms::kSmallestSizePoints);
     QFont fitted = font;
     for (int size = font.pixelSize(); size >= smallest; --size) {
         fitted.setPixelSize(size);
@@ -57,7 +57,7 @@ QtTireWindow::QtTireWindow(QtGeoWindow* owner, forms::fmTire& form, forms::Desk&
 {
     presentWindows();
     setObjectName(QStringLiteral("fmTire"));
-    setWindowTitle(QStringLiteral("Estimate Diameter From Metric Tire Size"));
+    setWindowTitle(QString::fromLatin1(forms::kTireTable.title.data()));
     // The close box destroys the window; the next opening builds it afresh. Closing it
     // never ends the program: the main window does that.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -117,6 +117,34 @@ if (tablesFile) {
   writeFileSync(tablesFile, `${JSON.stringify({ twipsPerPixel: words.twipsPerPixel, windows: words.windows }, null, 1)}\n`);
 }
 
+// The type sizes, the smallest a tyre-size box shrinks to, and the diagram's outlines, from
+// the tables.
+{
+  const t = words.types;
+  const rules = [];
+  rules.push(`:root { --type-default: ${t.default}; --type-option: ${t.option}; --type-size: ${t.size}; `
+    + `--type-size-button: ${t['size-button']}; --type-smallest: ${words.smallestType}px; }`);
+  for (const d of words.diagram) {
+    const colour = d.colour ? `var(--${d.colour})` : '#000';
+    rules.push(`#${d.name} { stroke: ${colour}; stroke-width: ${d.width}px;${d.dashed ? ' stroke-dasharray: 4 2;' : ''}`
+      + `${d.filled ? ` fill: ${colour};` : ''} }`);
+  }
+  writeFileSync(layoutFile, `${readFileSync(layoutFile, 'utf8')}${rules.join('\n')}\n`);
+  for (const d of words.diagram) {
+    const tag = new RegExp(`<(line|ellipse) id="${d.name}"`);
+    if (!tag.test(html)) fail(`no ${d.name} in the diagram`);
+    // The circle fit keeps the outline inside the box: its width, on the element.
+    html = html.replace(tag, (m, kind) => (kind === 'ellipse' ? `${m} data-outline="${d.width}"` : m));
+  }
+}
+
+// The windows' titles, from their tables.
+for (const w of words.windows) {
+  const title = new RegExp(`(id="${w.name}-title">)[^<]*`);
+  if (!title.test(html)) fail(`no title for ${w.name}`);
+  html = html.replace(title, (_, start) => `${start}${escape(w.title)}`);
+}
+
 // The circle fit's scales: user units to twips, and twips to the page's pixel.
 {
   const svg = /<svg id="diagram"/;

@@ -56,12 +56,13 @@ export class TextBoxFace {
   }
 
   // The tyre size's boxes are narrow for their large type: where the text is wider than the
-  // box, the type shrinks until all of it shows, down to a pixel above the default size.
+  // box, the type shrinks until all of it shows, down to the tables' smallest size (the
+  // style sheet's --type-smallest).
   fitText() {
     const el = this.element;
     el.style.fontSize = '';
     const largest = parseFloat(getComputedStyle(el).fontSize);
-    const smallest = 12;
+    const smallest = parseFloat(getComputedStyle(el).getPropertyValue('--type-smallest')) || 12;
     const room = el.clientWidth - 2;
     const context = TextBoxFace.measure ??= document.createElement('canvas').getContext('2d');
     if (!context) return;
@@ -181,8 +182,8 @@ export class CircleFace {
   constructor(element) {
     this.element = element;
     this.scales = scalesOf(/** @type {SVGElement} */ (element).ownerSVGElement);
-    // The wheel's outline is 2 pixels wide, the axle's 1 (style.css).
-    this.outline = element.classList.contains('wheel') ? 2 : 1;
+    // The outline's width, from the diagram's table (written on the element by the build).
+    this.outline = Number(/** @type {SVGElement} */ (element).dataset.outline || 1);
   }
 
   /** @param {ShownAs<'circle'>} circle */

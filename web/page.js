@@ -352,9 +352,15 @@ export class Page {
       this.document.body.style.setProperty('--sheet-height', `${dialog.offsetHeight}px`);
       return;
     }
-    const controls = [...this.mainWindow.querySelectorAll('.client > :not(svg, .spoken-only, .refusal)')]
-      .map((el) => el.getBoundingClientRect())
-      .reduce((a, r) => ({ left: Math.min(a.left, r.left), top: Math.min(a.top, r.top), right: Math.max(a.right, r.right), bottom: Math.max(a.bottom, r.bottom) }));
+    /** @type {{left: number, top: number, right: number, bottom: number}} */
+    const controls = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+    for (const el of this.mainWindow.querySelectorAll('.client > :not(svg, .spoken-only, .refusal)')) {
+      const r = el.getBoundingClientRect();
+      controls.left = Math.min(controls.left, r.left);
+      controls.top = Math.min(controls.top, r.top);
+      controls.right = Math.max(controls.right, r.right);
+      controls.bottom = Math.max(controls.bottom, r.bottom);
+    }
     const area = { left: 0, top: 0, width: view.clientWidth, height: Math.max(view.scrollHeight, view.clientHeight) };
     const place = this.calculator.placeDialog(onPage(this.mainWindow.getBoundingClientRect()), area, dialog.offsetWidth, dialog.offsetHeight, onPage(controls));
     dialog.classList.add(place || 'below');
