@@ -4,6 +4,7 @@
 // The windows' behaviour with no window system at all: the run time's rules as every face
 // gets them (where a Tab lands, nested change events, one selected option), and both
 // windows' handlers driven through a face that only records what it is asked.
+#include "controltable.h"
 #include "desk.h"
 #include "geoform.h"
 #include "handlertrace.h"
@@ -250,6 +251,7 @@ private slots:
     void barAssignmentRaisesChangeOnlyWhenNew();
     void thumbDragScrollsThenChangesOnceWhereItEnds();
     void optionGroupKeepsOneSelected();
+    void diagramTableDrawsEveryShape();
     void tireWindowPlace_data();
     void tireWindowPlace();
     void optionArrowsWrapBothWays_data();
@@ -391,6 +393,24 @@ void TestForms::optionGroupKeepsOneSelected()
     QCOMPARE(w.form.SolveFor(), Quantity::Diameter);
     QVERIFY(!w.form.comTire.Enabled());
     QVERIFY(w.form.txmmDiameter.Locked());
+}
+
+void TestForms::diagramTableDrawsEveryShape()
+{
+    // Every line and circle shape of the main window has its row, and every row its shape.
+    fmGeo form;
+    int shapes = 0;
+    for (const Control* c : form.controls()) {
+        if (dynamic_cast<const Line*>(c) || dynamic_cast<const CircleShape*>(c)) {
+            ++shapes;
+            QVERIFY2(diagramRow(c->name()), c->name());
+        }
+    }
+    QCOMPARE(shapes, int(kDiagramTable.size()));
+    // The circle fit: the box's shorter side, less the outline kept inside it; never below 0.
+    QCOMPARE(fittedRadius(100, 80, 2), 39.0);
+    QCOMPARE(fittedRadius(30, 60, 1), 14.5);
+    QCOMPARE(fittedRadius(1, 40, 3), 0.0);
 }
 
 void TestForms::tireWindowPlace_data()
