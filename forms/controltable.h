@@ -228,4 +228,25 @@ constexpr double fittedRadius(double width, double height, int outline)
     return r > 0 ? r : 0;
 }
 
+// A circle shape's box in the diagram's user units as the ellipse, in those units, that draws
+// its fitted circle on a screen of the given twips to the pixel: a user unit is wider than
+// high, so in units the circle is an ellipse. The outline is the shape's, from its row.
+struct Ellipse {
+    double cx;
+    double cy;
+    double rx;
+    double ry;
+};
+
+constexpr Ellipse fitCircle(std::string_view shape, double left, double top, double width,
+                            double height, const UserScale& scale, double twipsPerPixel)
+{
+    const DiagramRow* row = diagramRow(shape);
+    const double across = width * scale.twipsPerUnitX / twipsPerPixel;
+    const double down = height * scale.twipsPerUnitY / twipsPerPixel;
+    const double r = fittedRadius(across, down, row ? row->width : 1);
+    return {left + width / 2, top + height / 2, r * twipsPerPixel / scale.twipsPerUnitX,
+            r * twipsPerPixel / scale.twipsPerUnitY};
+}
+
 } // namespace steer::forms

@@ -8,7 +8,7 @@
 //    properties, and its cell of the narrow layout's grid; one custom property, --twip,
 //    carries the scale, so the page draws every control where the layout puts it;
 //  - the part of the diagram the side view needs, in twips, where the rows stand by it;
-//  - the scales the diagram's circles are fitted with, on the diagram;
+//  - the type sizes and the diagram's outlines from the tables, and the windows' titles;
 //  - each control's accessible name and tooltip as its attributes, its description as text
 //    it is described by, and the tyre-size window's description in its place.
 // No element gets a style attribute: the page's policy allows no inline style.
@@ -130,12 +130,6 @@ if (tablesFile) {
       + `${d.filled ? ` fill: ${colour};` : ''} }`);
   }
   writeFileSync(layoutFile, `${readFileSync(layoutFile, 'utf8')}${rules.join('\n')}\n`);
-  for (const d of words.diagram) {
-    const tag = new RegExp(`<(line|ellipse) id="${d.name}"`);
-    if (!tag.test(html)) fail(`no ${d.name} in the diagram`);
-    // The circle fit keeps the outline inside the box: its width, on the element.
-    html = html.replace(tag, (m, kind) => (kind === 'ellipse' ? `${m} data-outline="${d.width}"` : m));
-  }
 }
 
 // The windows' titles, from their tables.
@@ -143,14 +137,6 @@ for (const w of words.windows) {
   const title = new RegExp(`(id="${w.name}-title">)[^<]*`);
   if (!title.test(html)) fail(`no title for ${w.name}`);
   html = html.replace(title, (_, start) => `${start}${escape(w.title)}`);
-}
-
-// The circle fit's scales: user units to twips, and twips to the page's pixel.
-{
-  const svg = /<svg id="diagram"/;
-  if (!svg.test(html)) fail('no diagram in the page');
-  const [ux, uy] = words.twipsPerUnit;
-  html = html.replace(svg, `<svg id="diagram" data-twips-per-unit="${ux} ${uy}" data-twips-per-pixel="${words.twipsPerPixel}"`);
 }
 
 // ---- The words ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // numbers are written with the default symbols; the page rewrites them in the browser's
 // language until the calculator takes over.
 
+#include "controltable.h"
 #include "geoform.h"
 #include "jsonout.h"
 #include "words.h"
@@ -86,14 +87,16 @@ void putControl(const Control& c, const steer::NumberSymbols& symbols)
         std::printf(", \"y2\": ");
         put(line->Y2());
     } else if (const auto* circle = dynamic_cast<const CircleShape*>(&c)) {
-        std::printf("\"kind\": \"circle\", \"left\": ");
-        put(circle->Left());
-        std::printf(", \"top\": ");
-        put(circle->Top());
-        std::printf(", \"width\": ");
-        put(circle->Width());
-        std::printf(", \"height\": ");
-        put(circle->Height());
+        const Ellipse e = fitCircle(c.name(), circle->Left(), circle->Top(), circle->Width(),
+                                    circle->Height(), kGeoScale, kPageTwipsPerPixel);
+        std::printf("\"kind\": \"circle\", \"cx\": ");
+        put(e.cx);
+        std::printf(", \"cy\": ");
+        put(e.cy);
+        std::printf(", \"rx\": ");
+        put(e.rx);
+        std::printf(", \"ry\": ");
+        put(e.ry);
     } else {
         std::printf("\"kind\": \"label\"");
     }

@@ -55,12 +55,10 @@ function drawn(id) {
   const tag = new RegExp(`<[a-zA-Z]+\\b[^>]*\\bid="${id}"[^>]*>`).exec(html);
   if (!tag) fail(`no element with the id ${id}`);
   const classes = (/\bclass="([^"]*)"/.exec(tag[0])?.[1] ?? '').split(/\s+/);
-  const outline = /\bdata-outline="([^"]*)"/.exec(tag[0])?.[1];
   const attributes = {};
   return {
     element: {
       classList: { contains: (name) => classes.includes(name) },
-      dataset: outline ? { outline } : {},
       // The circle fit reads its scales off the diagram, as the page's elements do.
       ownerSVGElement: diagram,
       getAttribute: (name) => attributes[name] ?? null,

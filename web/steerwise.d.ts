@@ -52,7 +52,8 @@ export type Shown =
   | { kind: 'button'; control: string; enabled: boolean }
   /** In the main window's user units, 10000 across and 8000 down. */
   | { kind: 'line'; control: string; x1: number; y1: number; x2: number; y2: number }
-  | { kind: 'circle'; control: string; left: number; top: number; width: number; height: number };
+  /** The circle fitted to its box (forms' fitCircle), as an ellipse in those units. */
+  | { kind: 'circle'; control: string; cx: number; cy: number; rx: number; ry: number };
 
 /** What the run time asks of the page. */
 export type Request =
