@@ -208,6 +208,21 @@ void Desk::closeAsked(Window window)
         activated(Window::fmGeo);
 }
 
+bool Desk::escapePressed(Window window)
+{
+    if (window != Window::fmTire || !tire_)
+        return false;
+    closeAsked(window);
+    return true;
+}
+
+void Desk::optionArrow(OptionButton& option, int direction)
+{
+    const Window window = geo_.control(option.name()) == &option ? Window::fmGeo : Window::fmTire;
+    if (OptionButton* next = option.arrow(direction))
+        moveFocus(window, *next, direction < 0 ? FocusBy::Backtab : FocusBy::Tab);
+}
+
 // ---- After the event --------------------------------------------------------------------
 
 void Desk::askForEventEnd()

@@ -14,7 +14,9 @@
 //  - A window that becomes active puts the focus back on its own control, or, where that
 //    cannot take it now, on the next one that can.
 //  - The tyre-size window is made when first shown, hidden by its estimate, and gone when
-//    the user closes it.
+//    the user closes it, by its close box or Escape.
+//  - An arrow key on an option button selects the next one of its group and gives it the
+//    focus.
 //  - A refused value is told once the event has returned, as the window, the box that holds
 //    it and the words to show; the main window's description only when it has changed.
 //  - The answer is told once the event has returned, at most once an event, where the event
@@ -121,6 +123,13 @@ public:
     // The user asks to close the window: the tyre-size window is gone; the main window
     // ends the program, which its face does.
     void closeAsked(Window window);
+    // Escape pressed in the window: the tyre-size window closes as by its close box, a small
+    // window's key on every desktop and page; the main window ignores it. True where the
+    // key was taken.
+    bool escapePressed(Window window);
+    // An arrow key on an option button: the next enabled button of its group that way is
+    // selected and takes the focus, as a Tab (Shift+Tab backwards) gives it.
+    void optionArrow(OptionButton& option, int direction);
     // The toolkit's event has returned: queued Tabs move the focus, the answer and a refusal
     // are told.
     void eventReturned();

@@ -26,11 +26,10 @@ struct QuantityFacts {
 struct BoxFacts {
     const char* name;
     Quantity quantity;
-    double toMillimetres; // kMillimetresPerInch for an inch box
-    int decimals;         // of its pattern: "0.00" inches, "0" millimetres, "0.0" degrees
-    const char* spoken;   // its accessible name
-    const char* unit;     // the unit label beside it
-    const char* unitSpoken;
+    double toMillimetres;   // kMillimetresPerInch for an inch box
+    int decimals;           // of its pattern: "0.00" inches, "0" millimetres, "0.0" degrees
+    const char* spoken;     // its accessible name
+    const char* unitSpoken; // its unit, as its unit label is read (the label: controltable.h)
 };
 
 // Top to bottom, as the rows stand in the window.
@@ -47,15 +46,14 @@ inline constexpr std::array<QuantityFacts, 4> kQuantities{{
 
 // In tab order, which is also the order the refresh writes them.
 inline constexpr std::array<BoxFacts, 7> kBoxes{{
-    {"txinDiameter", Quantity::Diameter, kMillimetresPerInch, 2, "Wheel diameter in inches", "in1",
+    {"txinDiameter", Quantity::Diameter, kMillimetresPerInch, 2, "Wheel diameter in inches",
      "inches"},
-    {"txmmDiameter", Quantity::Diameter, 1, 0, "Wheel diameter in millimetres", "mm1",
-     "millimetres"},
-    {"txRake", Quantity::Rake, 1, 1, "Rake, degrees", "deg", "degrees"},
-    {"txinTrail", Quantity::Trail, kMillimetresPerInch, 2, "Trail in inches", "in2", "inches"},
-    {"txmmTrail", Quantity::Trail, 1, 0, "Trail in millimetres", "mm2", "millimetres"},
-    {"txinOffset", Quantity::Offset, kMillimetresPerInch, 2, "Offset in inches", "in3", "inches"},
-    {"txmmOffset", Quantity::Offset, 1, 0, "Offset in millimetres", "mm3", "millimetres"},
+    {"txmmDiameter", Quantity::Diameter, 1, 0, "Wheel diameter in millimetres", "millimetres"},
+    {"txRake", Quantity::Rake, 1, 1, "Rake, degrees", "degrees"},
+    {"txinTrail", Quantity::Trail, kMillimetresPerInch, 2, "Trail in inches", "inches"},
+    {"txmmTrail", Quantity::Trail, 1, 0, "Trail in millimetres", "millimetres"},
+    {"txinOffset", Quantity::Offset, kMillimetresPerInch, 2, "Offset in inches", "inches"},
+    {"txmmOffset", Quantity::Offset, 1, 0, "Offset in millimetres", "millimetres"},
 }};
 
 inline constexpr const QuantityFacts& factsOf(Quantity q)

@@ -3,6 +3,7 @@
 
 #include "words.h"
 
+#include "controltable.h"
 #include "geoform.h"
 #include "quantities.h"
 
@@ -22,16 +23,15 @@ void describeRow(const fmGeo& window, const QuantityFacts& row, std::vector<Cont
     const std::string noun = row.noun;
     const std::string tooltip = row.tooltip;
 
-    out.push_back({row.option, "Solve for " + noun, "Solved from the other three.", tooltip, ""});
+    out.push_back({row.option, "Solve for " + noun, "Solved from the other three.", tooltip});
 
     for (const BoxFacts& box : kBoxes) {
         if (box.quantity != row.quantity)
             continue;
         // Whether it takes typing now is its state's to say.
-        out.push_back(
-            {box.name, box.spoken, "Taken in on Enter or when you leave it.", tooltip, ""});
-        out.push_back({box.unit, box.unitSpoken, "Unit of the " + noun + " box beside it.", tooltip,
-                       box.name});
+        out.push_back({box.name, box.spoken, "Taken in on Enter or when you leave it.", tooltip});
+        out.push_back({std::string(kGeoTable.unitLabelOf(box.name)), box.unitSpoken,
+                       "Unit of the " + noun + " box beside it.", tooltip});
     }
 
     const auto* bar = static_cast<const ScrollBar*>(window.control(row.bar));
@@ -40,7 +40,7 @@ void describeRow(const fmGeo& window, const QuantityFacts& row, std::vector<Cont
                    "From " + std::to_string(bar->Min()) + " to " + std::to_string(bar->Max())
                        + ", arrows step " + std::to_string(bar->SmallChange()) + ", Page keys "
                        + std::to_string(bar->LargeChange()) + ".",
-                   tooltip, ""});
+                   tooltip});
 }
 
 } // namespace
@@ -52,7 +52,7 @@ std::vector<ControlWords> mainWindowWords(const fmGeo& window)
         describeRow(window, row, out);
     out.push_back({"comTire", "Estimate diameter from metric tire size",
                    "Opens a window for a size such as 120/70-17.",
-                   "Estimate the wheel diameter from a metric tyre size, such as 120/70-17", ""});
+                   "Estimate the wheel diameter from a metric tyre size, such as 120/70-17"});
     return out;
 }
 
@@ -60,18 +60,17 @@ std::vector<ControlWords> tireWindowWords()
 {
     return {
         {"Text1", "Tyre width in millimetres", "The first figure of the size: 120 in 120/70-17.",
-         "Tyre width in millimetres", ""},
+         "Tyre width in millimetres"},
         {"Text2", "Aspect ratio, percent", "The second figure of the size: 70 in 120/70-17.",
-         "Sidewall height as a percentage of the tyre width", ""},
+         "Sidewall height as a percentage of the tyre width"},
         {"Text3", "Rim diameter in inches", "The last figure of the size: 17 in 120/70-17.",
-         "Rim diameter in inches", ""},
-        {"Label1", "slash", "Separates the width from the aspect ratio.", "Width / aspect ratio",
-         ""},
+         "Rim diameter in inches"},
+        {"Label1", "slash", "Separates the width from the aspect ratio.", "Width / aspect ratio"},
         {"Label2", "dash", "Separates the aspect ratio from the rim diameter.",
-         "Aspect ratio - rim diameter", ""},
+         "Aspect ratio - rim diameter"},
         {"comEstimate", "Estimate",
          "Enters this tyre's outside diameter as the wheel diameter, and closes this window.",
-         "Enter the estimated diameter in the main window", ""},
+         "Enter the estimated diameter in the main window"},
     };
 }
 

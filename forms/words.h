@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What the calculator's windows tell a screen reader and the pointer: a name, a description
-// and a one-line tooltip for every control, which box each unit label belongs to, and the
-// description of the diagram. Every face says the same words.
+// and a one-line tooltip for every control, and the description of the diagram. Every face
+// says the same words. Which box a unit label names is its row's (controltable.h).
 #pragma once
 
 #include "geometry.h"
@@ -23,7 +23,6 @@ struct ControlWords {
     std::string name;    // its accessible name
     std::string description;
     std::string tooltip;
-    std::string labelFor; // for a unit label, the box it names; else empty
 };
 
 // Every option button, box, unit label and scroll bar of the main window, and its button.

@@ -36,7 +36,8 @@ QList<QStringList> rowsOfControls()
         QStringList row{QLatin1String(q.option), QLatin1String(q.bar)};
         for (const BoxFacts& b : kBoxes) {
             if (b.quantity == q.quantity)
-                row << QLatin1String(b.name) << QLatin1String(b.unit);
+                row << QLatin1String(b.name)
+                    << QString::fromLatin1(forms::kGeoTable.unitLabelOf(b.name).data());
         }
         rows << row;
     }

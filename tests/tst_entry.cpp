@@ -34,6 +34,7 @@ private slots:
     void doubleClickOnTheBackgroundIsOneClick();
     void clickOnALabelDoesNothing_data();
     void clickOnALabelDoesNothing();
+    void anotherWindowTakingTheFocusIsNotLeavingTheBox_data();
     void anotherWindowTakingTheFocusIsNotLeavingTheBox();
     void scrollBarArrowsTrackAndKeys();
     void thumbDragUpdatesAtEveryStep();
@@ -245,8 +246,16 @@ void TestEntry::textThatIsNotANumberKeepsTheValues()
     QFETCH(QString, text);
     const QList<double> before{w->Diameter(), w->Rake(), w->Trail(), w->Offset()};
     const QString shown = this->box(box)->text();
-    type(box, text);
+    const int bells = bellsRung();
+    edit(box, text);
+    // Typing nothing leaves the selected text: Delete empties the box.
+    if (text.isEmpty())
+        QTest::keyClick(this->box(box), Qt::Key_Delete);
+    QCOMPARE(this->box(box)->text(), text);
+    QTest::keyClick(this->box(box), Qt::Key_Return);
+    QTRY_VERIFY(!this->box(box)->hasFocus());
     QCOMPARE((QList<double>{w->Diameter(), w->Rake(), w->Trail(), w->Offset()}), before);
+    QCOMPARE(bellsRung(), bells + 1);        // refused with the bell, once
     QCOMPARE(this->box(box)->text(), shown); // rewritten from the unchanged quantity
 }
 
@@ -336,19 +345,38 @@ void TestEntry::clickOnALabelDoesNothing()
     QCOMPARE(w->Trail(), 96.0);
 }
 
+void TestEntry::anotherWindowTakingTheFocusIsNotLeavingTheBox_data()
+{
+    QTest::addColumn<bool>("tire");
+    QTest::newRow("a window of another program") << false;
+    QTest::newRow("the tyre-size window, its first box") << true;
+}
+
 void TestEntry::anotherWindowTakingTheFocusIsNotLeavingTheBox()
 {
+    QFETCH(bool, tire);
     QtTextBox* trail = box("txmmTrail");
     edit("txmmTrail", "120");
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QWidget* taker = &other;
+    if (tire) {
+        // Opened by its button's handler, as a key would, the box keeping the focus till then.
+        w->form().comTire.click();
+        taker = w->findChild<QWidget*>(QStringLiteral("fmTire"));
+        QVERIFY(taker);
+        QTRY_COMPARE(QApplication::focusWidget(), taker->findChild<QWidget*>("Text1"));
+    } else {
+        other.show();
+        other.activateWindow();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(taker));
     QCOMPARE(w->Trail(), 96.0);
     QCOMPARE(trail->text(), QStringLiteral("120"));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QVERIFY(trail->hasFocus());
+    QTRY_VERIFY(trail->hasFocus());
+    QCOMPARE(w->Trail(), 96.0);
+    QCOMPARE(trail->text(), QStringLiteral("120"));
 }
 
 void TestEntry::scrollBarArrowsTrackAndKeys()

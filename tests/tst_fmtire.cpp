@@ -496,9 +496,11 @@ void TestTire::refusedInput()
     typeSize(width, ratio, rim);
     const MainState before = mainState(*w);
     QSignalSpy written(box("txmmDiameter"), &QLineEdit::textChanged);
+    const int bells = bellsRung();
     clickEstimate();
 
     QVERIFY(written.isEmpty());
+    QCOMPARE(bellsRung(), bells + 1);
     QVERIFY(mainState(*w) == before);
     QVERIFY(t->isVisible());
     QCOMPARE(sizeBox("Text1")->text(), width);
@@ -560,6 +562,8 @@ void TestTire::openedShownHiddenAndClosed()
     QVERIFY(first->isVisible());
     for (const QString& name : kSizeBoxes)
         QCOMPARE(sizeBox(name)->text(), QString());
+    // The estimate left the window's focus at its first box, not on the button clicked.
+    QTRY_COMPARE(QApplication::focusWidget(), sizeBox("Text1"));
 
     // The close box destroys it, and what was typed goes with it.
     QTest::keyClicks(sizeBox("Text2"), "70");
@@ -568,11 +572,25 @@ void TestTire::openedShownHiddenAndClosed()
     QVERIFY(!first);
     QVERIFY(!tire());
     QVERIFY(w->isVisible());
-    QtTireWindow* second = openTire();
+    QPointer<QtTireWindow> second = openTire();
     QVERIFY(second);
     QVERIFY(second->isVisible());
     for (const QString& name : kSizeBoxes)
         QCOMPARE(sizeBox(name)->text(), QString());
+
+    // Escape, in a box, closes it as the close box does; in the main window, nothing.
+    QTest::keyClicks(sizeBox("Text1"), "90");
+    QTest::keyClick(sizeBox("Text1"), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QVERIFY(!tire());
+    w->activateWindow();
+    QVERIFY(becomesActive(w.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QtTireWindow* third = openTire();
+    QVERIFY(third);
+    QCOMPARE(sizeBox("Text1")->text(), QString());
 }
 
 void TestTire::clickedAgainWhileShown()

@@ -4,9 +4,11 @@
 // The windows' behaviour with no window system at all: the run time's rules as every face
 // gets them (where a Tab lands, nested change events, one selected option), and both
 // windows' handlers driven through a seat that only records what it is asked.
+#include "controltable.h"
 #include "desk.h"
 #include "geoform.h"
 #include "handlertrace.h"
+#include "placement.h"
 #include "tireform.h"
 
 #include <QtTest>
@@ -238,6 +240,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(steer::forms::Rect)
+
 class TestForms : public QObject {
     Q_OBJECT
 
@@ -247,6 +251,9 @@ private slots:
     void barAssignmentRaisesChangeOnlyWhenNew();
     void thumbDragScrollsThenChangesOnceWhereItEnds();
     void optionGroupKeepsOneSelected();
+    void diagramTableDrawsEveryShape();
+    void tireWindowPlace_data();
+    void tireWindowPlace();
     void optionArrowsWrapBothWays_data();
     void optionArrowsWrapBothWays();
     void typedTrailSettlesOnTheBarsWholeNumber();
@@ -388,6 +395,65 @@ void TestForms::optionGroupKeepsOneSelected()
     QVERIFY(w.form.txmmDiameter.Locked());
 }
 
+void TestForms::diagramTableDrawsEveryShape()
+{
+    // Every line and circle shape of the main window has its row, and every row its shape.
+    fmGeo form;
+    int shapes = 0;
+    for (const Control* c : form.controls()) {
+        if (dynamic_cast<const Line*>(c) || dynamic_cast<const CircleShape*>(c)) {
+            ++shapes;
+            QVERIFY2(diagramRow(c->name()), c->name());
+        }
+    }
+    QCOMPARE(shapes, int(kDiagramTable.size()));
+    // The circle fit: the box's shorter side, less the outline kept inside it; never below 0.
+    QCOMPARE(fittedRadius(100, 80, 2), 39.0);
+    QCOMPARE(fittedRadius(30, 60, 1), 14.5);
+    QCOMPARE(fittedRadius(1, 40, 3), 0.0);
+}
+
+void TestForms::tireWindowPlace_data()
+{
+    // A main window of 660 x 520 at (400, 100), its controls from x = 780, and a tyre-size
+    // window of 316 x 230, in screens (or pages) of varied room.
+    QTest::addColumn<Rect>("area");
+    QTest::addColumn<int>("controlsLeft");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    const auto row = [](const char* name, Rect area, int controlsLeft, DialogPlace place, int x,
+                        int y) {
+        QTest::newRow(name) << area << controlsLeft << int(place) << x << y;
+    };
+    row("right", {0, 0, 1920, 1080}, 780, DialogPlace::Right, 1068, 100);
+    row("right, to the last pixel", {0, 0, 1384, 1080}, 780, DialogPlace::Right, 1068, 100);
+    row("left", {0, 0, 1383, 1080}, 780, DialogPlace::Left, 76, 100);
+    row("below", {77, 0, 1306, 1080}, 780, DialogPlace::Below, 400, 628);
+    row("over the side view", {77, 0, 1306, 857}, 780, DialogPlace::OverSideView, 400, 100);
+    row("over the side view, touching the controls", {77, 0, 1306, 857}, 716,
+        DialogPlace::OverSideView, 400, 100);
+    row("not over the controls", {77, 0, 1306, 857}, 715, DialogPlace::Unplaced, 400, 100);
+    row("not off the screen", {77, 101, 1306, 756}, 780, DialogPlace::Unplaced, 400, 100);
+}
+
+void TestForms::tireWindowPlace()
+{
+    QFETCH(Rect, area);
+    QFETCH(int, controlsLeft);
+    QFETCH(int, place);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const Rect owner{400, 100, 660, 520};
+    const DialogSpot spot = placeDialog(owner, area, 316, 230, {controlsLeft, 150, 250, 450});
+    QCOMPARE(int(spot.place), place);
+    if (spot.place != DialogPlace::Unplaced) {
+        QCOMPARE(spot.left, x);
+        QCOMPARE(spot.top, y);
+        QVERIFY(area.contains({spot.left, spot.top, 316, 230}));
+    }
+}
+
 void TestForms::optionArrowsWrapBothWays_data()
 {
     QTest::addColumn<QString>("from");
@@ -411,6 +477,18 @@ void TestForms::optionArrowsWrapBothWays()
     QCOMPARE(QLatin1String(reached->name()), to);
     QVERIFY(reached->Value());
     QVERIFY(!start->Value());
+
+    // Through the desk, the button reached takes the focus, as a Tab (Shift+Tab back) gives it.
+    Toolkit kit(Desk::PastTheEnds::Wrap);
+    auto* option = static_cast<OptionButton*>(kit.desk.control(from.toStdString()));
+    option->click();
+    kit.userFocus(Window::fmGeo, from.toLatin1().constData());
+    kit.log.clear();
+    kit.desk.optionArrow(*option, direction);
+    QCOMPARE(kit.log, QStringList{QStringLiteral("focus %1 by %2")
+                                      .arg(to, direction < 0 ? QStringLiteral("Backtab")
+                                                             : QStringLiteral("Tab"))});
+    QCOMPARE(QLatin1String(kit.desk.focused(Window::fmGeo)->name()), to);
 }
 
 void TestForms::typedTrailSettlesOnTheBarsWholeNumber()
@@ -773,6 +851,15 @@ void TestForms::tireMadeOnFirstShowGoneWhenClosed()
     kit.log.clear();
     kit.step(QStringLiteral("open"));
     QCOMPARE(kit.log, (QStringList{"show fmTire", "focus Text1 by code"}));
+
+    // Escape closes it as the close box does; the main window takes no Escape.
+    kit.log.clear();
+    QVERIFY(!kit.desk.escapePressed(Window::fmGeo));
+    QVERIFY(kit.log.isEmpty());
+    QVERIFY(kit.desk.escapePressed(Window::fmTire));
+    QVERIFY(!kit.desk.tire());
+    QCOMPARE(kit.log, (QStringList{"drop fmTire", "focus txinDiameter by code"}));
+    QVERIFY(!kit.desk.escapePressed(Window::fmTire));
 }
 
 void TestForms::refusalToldOnceTheEventReturns_data()

@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "boxaccessible.h"
 #include "controls.h"
+#include "controltable.h"
 #include "words.h"
 
 #include <QAbstractButton>
@@ -54,9 +55,11 @@ void describe(QWidget* window, const std::vector<forms::ControlWords>& words)
         // "labelled by", so that it keeps its own name: boxaccessible.h). With no
         // '&' in the caption it makes no keyboard shortcut, and a click on the label still
         // does nothing.
+        const forms::ControlRow* row = forms::kGeoTable.find(w.control);
         auto* label = qobject_cast<QLabel*>(control);
-        if (label && !w.labelFor.empty())
-            label->setBuddy(window->findChild<QWidget*>(QString::fromStdString(w.labelFor)));
+        if (label && row && !row->labelFor.empty())
+            label->setBuddy(window->findChild<QWidget*>(
+                QString::fromLatin1(row->labelFor.data(), qsizetype(row->labelFor.size()))));
     }
 }
 

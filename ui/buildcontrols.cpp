@@ -17,17 +17,7 @@ namespace {
 // The type a row's caption is set in; none for the window's own.
 QFont typeOf(forms::TypeRole role, const QFont& window)
 {
-    switch (role) {
-    case forms::TypeRole::Option:
-        return layoutFont(QStringLiteral("Bitstream Vera Sans"), 9.75, true);
-    case forms::TypeRole::Size:
-        // The size is written large, in the classic dialog face; where that face is missing
-        // the font matcher picks a sans serif of the same size.
-        return layoutFont(QStringLiteral("MS Sans Serif"), 24, false);
-    case forms::TypeRole::SizeButton: return layoutFont(QStringLiteral("MS Sans Serif"), 12, true);
-    case forms::TypeRole::Default: break;
-    }
-    return window;
+    return role == forms::TypeRole::Default ? window : layoutFont(role);
 }
 
 QColor colourOf(forms::ColourRole role)

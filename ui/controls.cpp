@@ -233,22 +233,15 @@ bool QtOptionButton::hitButton(const QPoint& pos) const
 
 void QtOptionButton::keyPressEvent(QKeyEvent* event)
 {
-    int step = 0;
+    // The arrows move through the group as the desk says (the window's face passes them
+    // on), never as a radio button's own arrows do.
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Left:
     case Qt::Key_Down:
-    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Right: event->accept(); return;
     default: QRadioButton::keyPressEvent(event); return;
     }
-    // Arrows move through the group in its order, wrapping, and select as they go.
-    if (option_) {
-        if (forms::OptionButton* next = option_->arrow(step)) {
-            if (QWidget* w = widgetOf(window(), next))
-                w->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        }
-    }
-    event->accept();
 }
 
 QtLabel::QtLabel(const forms::Label& label, QWidget* parent)

@@ -82,8 +82,11 @@ void QtDeskScreen::dropTire()
 {
     if (tireScreen_)
         tireScreen_->detach();
-    if (tire_)
+    // Closed by its close box, it is closing already; by Escape, it closes here.
+    if (tire_) {
         tire_->detach();
+        tire_->close();
+    }
 }
 
 void QtDeskScreen::described(const std::u16string& text)

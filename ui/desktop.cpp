@@ -12,20 +12,32 @@
 
 namespace steer {
 
-QFont layoutFont(const QString& family, qreal points, bool bold)
+int layoutPixels(qreal points)
 {
     constexpr double pixelsPerInch = 1440 / kTwipsPerPixel;
+    return forms::typePixels(points, pixelsPerInch);
+}
+
+QFont layoutFont(const QString& family, qreal points, bool bold)
+{
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qRound(points * pixelsPerInch / 72));
+    font.setPixelSize(layoutPixels(points));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
+QFont layoutFont(forms::TypeRole role)
+{
+    const forms::TypeFace face = forms::typeFace(role);
+    return layoutFont(QString::fromLatin1(face.family.data(), qsizetype(face.family.size())),
+                      face.points, face.bold);
+}
+
 QFont defaultLayoutFont()
 {
-    return layoutFont(QStringLiteral("MS Sans Serif"), 8);
+    return layoutFont(forms::TypeRole::Default);
 }
 
 QPalette lightSchemeOn(const QColor& background)
@@ -108,6 +120,21 @@ private:
 };
 
 } // namespace
+
+namespace {
+int bells = 0;
+} // namespace
+
+void ringBell()
+{
+    ++bells;
+    QApplication::beep();
+}
+
+int bellsRung()
+{
+    return bells;
+}
 
 void holdLayoutSize(QWidget* window, QSize size)
 {

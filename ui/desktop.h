@@ -7,6 +7,8 @@
 // survives a size the windowing system imposes.
 #pragma once
 
+#include "controltable.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QSize>
@@ -25,6 +27,9 @@ void useCalculatorStyle();
 // proportion to the layout, and the desktop's scaling enlarges both together. Every
 // attribute is set, so that the application's font cannot change any of it.
 QFont layoutFont(const QString& family, qreal points, bool bold = false);
+// The same, for a role of the windows' tables; and a size in points as whole pixels.
+QFont layoutFont(forms::TypeRole role);
+int layoutPixels(qreal points);
 
 // What a control without a font of its own uses: the run time's 8-point sans serif.
 QFont defaultLayoutFont();
@@ -42,5 +47,10 @@ QPalette lightSchemeOn(const QColor& background);
 // the window gets no size limits, takes a size imposed in those two states with every
 // control left where the layout puts it, and goes back to its own size on any other resize.
 void holdLayoutSize(QWidget* window, QSize size);
+
+// The system's bell, for a refused value. Each ring is counted: a bell leaves no other trace
+// a test could see through the windows.
+void ringBell();
+int bellsRung();
 
 } // namespace steer

@@ -3,6 +3,8 @@
 
 #include "diagram.h"
 
+#include "controltable.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -45,15 +47,13 @@ void QtCircleShape::paint(QPainter& painter, const QtUserScale& scale) const
 {
     const QPointF topLeft = scale.toPixels(Left(), Top());
     const QPointF size = scale.toPixels(Width(), Height());
-    const double diameter = std::min(size.x(), size.y());
     const QPointF centre = topLeft + size / 2;
 
     QPen pen(outline_, outlineWidth_);
     painter.setPen(pen);
     painter.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     // The outline is drawn inside the box, as a shape control draws it.
-    const double inset = outlineWidth_ / 2.0;
-    const double r = std::max(0.0, diameter / 2 - inset);
+    const double r = forms::fittedRadius(size.x(), size.y(), outlineWidth_);
     painter.drawEllipse(centre, r, r);
 }
 

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "buildcontrols.h"
 #include "controls.h"
+#include "controltable.h"
 #include "desktop.h"
 #include "diagram.h"
 #include "trace.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <string>
 
 namespace steer {
 
@@ -34,7 +37,7 @@ QtGeoWindow::QtGeoWindow(forms::fmGeo& form, forms::Desk& desk)
     presentWindow(staticMetaObject, WindowRole::Frame);
     installHandlerTrace();
     setObjectName(QStringLiteral("fmGeo"));
-    setWindowTitle(QStringLiteral("Steerwise Calculator"));
+    setWindowTitle(QString::fromLatin1(forms::kGeoTable.title.data()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -73,22 +76,23 @@ void QtGeoWindow::buildControls()
 
 void QtGeoWindow::buildDiagram()
 {
-    auto line = [this](forms::Line& model, QColor colour, Qt::PenStyle style, int width) {
-        auto* l = new QtLine(model, colour, style, width, this);
-        connect(l, &DiagramElement::changed, this, qOverload<>(&QWidget::update));
-    };
-    line(form_.lnRake, kRed, Qt::DashLine, 1);
-    line(form_.lnTrail, kGreen, Qt::SolidLine, 1);
-    line(form_.lnTread, kGreen, Qt::SolidLine, 1);
-    line(form_.lnOffset, kBlue, Qt::SolidLine, 1);
-    line(form_.Line1, Qt::black, Qt::SolidLine, 3);
-
-    auto circle = [this](forms::CircleShape& model, int outlineWidth, QColor fill) {
-        auto* c = new QtCircleShape(model, Qt::black, outlineWidth, fill, this);
-        connect(c, &DiagramElement::changed, this, qOverload<>(&QWidget::update));
-    };
-    circle(form_.clDiameter, 2, QColor());
-    circle(form_.clAxle, 1, Qt::black);
+    // Each element as the diagram's table draws it, in the table's order.
+    for (const forms::DiagramRow& row : forms::kDiagramTable) {
+        forms::Control* control = form_.control(std::string(row.name).c_str());
+        const QColor colour = row.colour == forms::ColourRole::Red     ? kRed
+                              : row.colour == forms::ColourRole::Green ? kGreen
+                              : row.colour == forms::ColourRole::Blue  ? kBlue
+                                                                       : QColor(Qt::black);
+        DiagramElement* e = nullptr;
+        if (auto* line = dynamic_cast<forms::Line*>(control))
+            e = new QtLine(*line, colour,
+                           row.dash == forms::Dash::Dashed ? Qt::DashLine : Qt::SolidLine,
+                           row.width, this);
+        else if (auto* circle = dynamic_cast<forms::CircleShape*>(control))
+            e = new QtCircleShape(*circle, colour, row.width, row.filled ? colour : QColor(), this);
+        if (e)
+            connect(e, &DiagramElement::changed, this, qOverload<>(&QWidget::update));
+    }
 }
 
 void QtGeoWindow::closeEvent(QCloseEvent* event)

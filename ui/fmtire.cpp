@@ -7,9 +7,11 @@
 #include "buildcontrols.h"
 #include "controls.h"
 #include "desktop.h"
+#include "placement.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace steer {
@@ -18,10 +20,10 @@ namespace {
 
 // The boxes are narrow for their large type: a rim of 16.5 would scroll its first digit out
 // of sight. Where the text is wider than the box, the type shrinks until all of it shows,
-// down to a pixel above the run time's default size.
+// down to the tables' smallest size (forms::kSmallestSizePoints).
 void keepWholeTextInView(QtTextBox* box, const QFont& font)
 {
-    const int smallest = defaultLayoutFont().pixelSize() + 1;
+    const int smallest = layoutPixels(forms::kSmallestSizePoints);
     QFont fitted = font;
     for (int size = font.pixelSize(); size >= smallest; --size) {
         fitted.setPixelSize(size);
@@ -30,6 +32,11 @@ void keepWholeTextInView(QtTextBox* box, const QFont& font)
     }
     if (fitted != box->font())
         box->setFont(fitted);
+}
+
+forms::Rect toRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.width(), r.height()};
 }
 
 } // namespace
@@ -46,7 +53,7 @@ QtTireWindow::QtTireWindow(QWidget* owner, forms::fmTire& form, forms::Desk& des
 {
     presentWindow(staticMetaObject, WindowRole::Dialog);
     setObjectName(QStringLiteral("fmTire"));
-    setWindowTitle(QStringLiteral("Estimate Diameter From Metric Tire Size"));
+    setWindowTitle(QString::fromLatin1(forms::kTireTable.title.data()));
     // The close box destroys the window; the next opening builds it afresh. Closing it
     // never ends the program: the main window does that.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,13 +74,25 @@ QtTireWindow::~QtTireWindow()
 
 void QtTireWindow::detach()
 {
+    attached_ = false;
     detachControls(this);
 }
 
 void QtTireWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    desk_.closeAsked(forms::Window::fmTire);
+    if (attached_)
+        desk_.closeAsked(forms::Window::fmTire);
+}
+
+void QtTireWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && desk_.escapePressed(forms::Window::fmTire)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool QtTireWindow::focusNextPrevChild(bool next)
@@ -99,35 +118,21 @@ void QtTireWindow::buildControls()
 
 void QtTireWindow::placeBesideOwner()
 {
-    // Beside the main window, on the right where the screen has room, else on the left,
-    // else below; failing all three, over the main window's diagram, clear of its
-    // controls. A windowing system that places windows itself ignores the move.
+    // Where forms::placeDialog says; unplaced, the windowing system chooses, as it does where
+    // it places windows itself and ignores the move.
     const QScreen* screen = owner_->screen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QRect main = owner_->frameGeometry();
     // The window manager frames this window as it frames the main window.
+    const QRect main = owner_->frameGeometry();
     const QSize outer = size() + (main.size() - owner_->size());
-    constexpr int gap = 8;
-
-    const QPoint candidates[] = {
-        {main.right() + 1 + gap, main.top()},
-        {main.left() - gap - outer.width(), main.top()},
-        {main.left(), main.bottom() + 1 + gap},
-    };
-    for (const QPoint& at : candidates) {
-        if (area.contains(QRect(at, outer))) {
-            move(at);
-            return;
-        }
-    }
     const QRect controls(owner_->mapToGlobal(owner_->childrenRect().topLeft()),
                          owner_->childrenRect().size());
-    const QPoint overDiagram = main.topLeft();
-    if (QRect(overDiagram, outer).right() < controls.left()
-        && area.contains(QRect(overDiagram, outer)))
-        move(overDiagram);
+    const forms::DialogSpot spot =
+        forms::placeDialog(toRect(main), toRect(screen->availableGeometry()), outer.width(),
+                           outer.height(), toRect(controls));
+    if (spot.place != forms::DialogPlace::Unplaced)
+        move(spot.left, spot.top);
 }
 
 } // namespace steer

@@ -28,6 +28,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape: the desk decides, and closes the window as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
     // A real Tab or Shift+Tab: the desk moves the focus in the form's order.
     bool focusNextPrevChild(bool next) override;
 
@@ -38,6 +40,8 @@ private:
     QWidget* owner_;
     forms::fmTire& form_;
     forms::Desk& desk_;
+    // Until the desk drops the window: a close after that is the desk's own.
+    bool attached_ = true;
 };
 
 } // namespace steer

@@ -10,10 +10,12 @@
 #include "announcer.h"
 #include "controls.h"
 #include "desk.h"
+#include "desktop.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 
@@ -76,7 +78,7 @@ public:
         window_.activateWindow();
     }
     void hide() override { window_.hide(); }
-    void beep() override { QApplication::beep(); }
+    void beep() override { ringBell(); }
     // After the beep, the words are spoken where the focus is; nothing shows them.
     void refused(const forms::TextBox*, const std::u16string& words) override
     {
@@ -86,7 +88,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::KeyPress) {
+            // An arrow on an option button: the desk selects the next and moves the focus.
+            auto* option = dynamic_cast<forms::OptionButton*>(controls_.value(watched));
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Left      ? -1
+                             : key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                                                                                         : 0;
+            if (option && step) {
+                desk_.optionArrow(*option, step);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
             if (forms::Control* c = controls_.value(watched))
                 desk_.focusEntered(id_, *c);
         } else if (event->type() == QEvent::FocusOut && controls_.contains(watched)) {

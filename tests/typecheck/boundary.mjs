@@ -10,7 +10,7 @@
 //  - the number codes both sides share: an enum's order in C++, the names' order in
 //    messages.js;
 //  - the functions web/site/bindings.cpp binds against the Calculator of web/site/steerwise.d.ts: the
-//    same names, each parameter and result of a matching type; the NumberSymbols fields and
+//    same names, each parameter and result of a matching type; each value object's fields and
 //    the window names.
 // Then each fault of a list is put into a copy of the sources in memory, one at a time: the
 // check must find every one, or it has stopped checking what it claims.
@@ -196,9 +196,10 @@ function tsKind(type, aliases) {
 }
 
 /** A C++ parameter or result type as the page sees it through embind. */
-function cxxKind(type) {
+function cxxKind(type, valueObjects) {
   const t = type.replace(/\bconst\s*/g, '').replace(/[&\s]/g, '');
-  const kinds = { 'std::string': 'string', 'std::u16string': 'string', int: 'number', double: 'number', bool: 'boolean', void: 'void', val: 'function', NumberSymbols: 'NumberSymbols' };
+  const kinds = { 'std::string': 'string', 'std::u16string': 'string', int: 'number', double: 'number', bool: 'boolean', void: 'void', val: 'function' };
+  if (valueObjects.has(t)) return t;
   return kinds[t] ?? `C++ ${type}`;
 }
 
@@ -257,6 +258,13 @@ export function differences(src) {
   const dts = src['web/site/steerwise.d.ts'];
   const calculator = tsInterface(dts, 'Calculator') ?? new Map();
   const aliases = new Map([...code(dts, { keepStrings: true }).matchAll(/export type (\w+)\s*=\s*([^;]+);/g)].map((m) => [m[1], squash(m[2])]));
+  // Each value_object<T>("T") with its fields, the interface T of the declaration.
+  const valueObjects = new Map(
+    [...bindings.matchAll(/value_object<(\w+)>\("\w+"\)((?:\s*\.field\("\w+",[^)]*\))*)/g)].map((m) => [
+      m[1],
+      [...m[2].matchAll(/\.field\("(\w+)"/g)].map((f) => f[1]).sort(),
+    ]),
+  );
   const bound = [...bindings.matchAll(/\bfunction\("(\w+)",\s*&(\w+)\)/g)].map((m) => ({ name: m[1], fn: m[2] }));
   if (bound.length === 0) say('bindings.cpp: no function(...) bindings found');
   for (const { name, fn } of bound) {
@@ -271,10 +279,10 @@ export function differences(src) {
       continue;
     }
     const params = cxxParams(def[2]);
-    const cxx = params.map((q) => cxxKind(q.type));
+    const cxx = params.map((q) => cxxKind(q.type, valueObjects));
     const ts = declared.params.map((q) => tsKind(q.type, aliases));
     if (cxx.join(', ') !== ts.join(', ')) say(`${name}: bindings.cpp takes (${cxx.join(', ')}), steerwise.d.ts (${ts.join(', ')})`);
-    const result = cxxKind(def[1]);
+    const result = cxxKind(def[1], valueObjects);
     const declaredResult = tsKind(declared.result, aliases);
     if (result !== declaredResult) say(`${name}: bindings.cpp returns ${result}, steerwise.d.ts ${declaredResult}`);
   }
@@ -283,10 +291,12 @@ export function differences(src) {
   }
 
   // The symbols' fields and the windows' names.
-  const fields = [...bindings.matchAll(/\.field\("(\w+)"/g)].map((m) => m[1]).sort();
-  const declaredFields = [...(tsInterface(dts, 'NumberSymbols') ?? new Map()).keys()].sort();
-  if (fields.join(',') !== declaredFields.join(',')) {
-    say(`NumberSymbols: bindings.cpp has ${fields.join(', ')}, steerwise.d.ts ${declaredFields.join(', ')}`);
+  if (!valueObjects.has('NumberSymbols')) say('bindings.cpp: no value_object<NumberSymbols>');
+  for (const [name, fields] of valueObjects) {
+    const declaredFields = [...(tsInterface(dts, name) ?? new Map()).keys()].sort();
+    if (fields.join(',') !== declaredFields.join(',')) {
+      say(`${name}: bindings.cpp has ${fields.join(', ')}, steerwise.d.ts ${declaredFields.join(', ')}`);
+    }
   }
   const named = code(src['forms/desk.cpp'], { keepStrings: true }).match(/windowName\(Window window\)\s*\{([^}]*)\}/);
   const cxxWindows = named ? [...named[1].matchAll(/"(\w+)"/g)].map((m) => m[1]).sort() : [];
@@ -312,6 +322,7 @@ const kFaults = [
   ['web/site/bindings.cpp', 'void arrow(const std::string& name, int direction)', 'void arrow(const std::string& name, bool direction)'],
   ['web/site/bindings.cpp', 'int keyPress(', 'void keyPress('],
   ['web/site/bindings.cpp', '.field("plus", &NumberSymbols::plus)', ''],
+  ['web/site/bindings.cpp', '.field("height", &Rect::height)', ''],
   ['web/site/steerwise.d.ts', 'tabPressed(window: WindowName, backwards: boolean): boolean;', 'tabPressed(window: WindowName): boolean;'],
   ['web/site/steerwise.d.ts', "export type WindowName = 'fmGeo' | 'fmTire';", "export type WindowName = 'fmGeo' | 'fmTyre';"],
 ];

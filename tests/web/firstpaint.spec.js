@@ -93,7 +93,8 @@ for (const locale of ['en-US', 'de-DE']) {
 }
 
 // Sessions made of the actions a user may make in the first seconds: each played once before
-// the calculator is ready and once after, from the start, the two pages compared.
+// the calculator is ready and once after, from the start, the two pages compared. A session
+// that calls `ready` goes on, on the first page, once the calculator is ready.
 const SESSIONS = {
   'a value typed and entered, then another': async (page) => {
     await typeInto(page, 'txinDiameter', '26.5');
@@ -123,6 +124,14 @@ const SESSIONS = {
     await page.mouse.click(svg.x + svg.width * 0.95, svg.y + svg.height * 0.05);
     await page.keyboard.press('Tab');
   },
+  'a thumb clicked, then, once ready, an arrow of its bar and a key': async (page, ready) => {
+    const { thumb } = await barParts(page, 'scRake');
+    await page.mouse.click(centre(thumb).x, centre(thumb).y);
+    await ready();
+    const { rightArrow } = await barParts(page, 'scRake');
+    await page.mouse.click(centre(rightArrow).x, centre(rightArrow).y);
+    await page.keyboard.press('ArrowRight');
+  },
 };
 
 test.describe('actions before ready', () => {
@@ -131,18 +140,25 @@ test.describe('actions before ready', () => {
       const after = await browser.newPage();
       await openPage(after);
       // As the page starts: the focus on the window's first control.
-      await session(after);
+      await session(after, async () => {});
       await settle(after);
       const expected = { window: await readWindow(after), state: await readState(after) };
       await after.close();
 
       const before = await browser.newPage();
       const release = await openHeld(before);
-      await session(before);
-      expect(await isReady(before)).toEqual({ attribute: null, mark: 0 });
-      release();
-      await waitReady(before);
-      await settle(before);
+      const ready = async () => {
+        expect(await isReady(before)).toEqual({ attribute: null, mark: 0 });
+        release();
+        await waitReady(before);
+        await settle(before);
+      };
+      let readied = false;
+      await session(before, async () => {
+        await ready();
+        readied = true;
+      });
+      if (!readied) await ready();
       const got = { window: await readWindow(before), state: await readState(before) };
       await before.close();
       expect(got).toEqual(expected);

@@ -6,9 +6,10 @@
 // (the wheel, the axle, the steering axis at the ground, the trail marks and the offset
 // line) whole in sight, and from 1280 x 650 up all of them at once, unscrolled; targets for
 // a pointer and a finger; nothing cut or scrolling sideways; the tyre-size window whole in
-// sight as it opens; nothing moving when the calculator arrives; WCAG 2.2 AA. And a phone
-// turned with a value being typed keeps everything. Chromium over the whole table, the
-// other engines at a phone either way and a laptop.
+// sight as it opens, and clear of the main window's controls where it is no sheet; nothing
+// moving when the calculator arrives; WCAG 2.2 AA. And a phone turned with a value being
+// typed keeps everything. Chromium over the whole table, the other engines at a phone either
+// way and a laptop.
 'use strict';
 
 const { test, expect, ENGINE } = require('./lib/engine');
@@ -222,6 +223,15 @@ function tireProblems(page) {
       }
       const hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
       if (!hit || !e.contains(hit)) out.push(`${id} is under ${hit && (hit.id || hit.tagName)}`);
+    }
+    // Beside the main window, below it or over its side view, it covers none of its controls.
+    const dialog = document.getElementById('fmTire');
+    if (getComputedStyle(dialog).position !== 'fixed') {
+      const d = dialog.getBoundingClientRect();
+      for (const e of document.querySelectorAll('#fmGeo-client > :not(svg, .spoken-only, .refusal)')) {
+        const r = e.getBoundingClientRect();
+        if (r.left < d.right && d.left < r.right && r.top < d.bottom && d.top < r.bottom) out.push(`the tyre window covers ${e.id}`);
+      }
     }
     return out;
   }, TIRE_PARTS);

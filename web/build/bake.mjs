@@ -8,7 +8,7 @@
 //    properties, and its cell of the narrow layout's grid; one custom property, --twip,
 //    carries the scale, so the page draws every control where the layout puts it;
 //  - the part of the diagram the side view needs, in twips, where the rows stand by it;
-//  - the scales the diagram's circles are fitted with, on the diagram;
+//  - the type sizes and the diagram's outlines from the tables, and the windows' titles;
 //  - each control's accessible name and tooltip as its attributes, its description as text
 //    it is described by, and the tyre-size window's description in its place;
 //  - the start: the messages the page receives from the main window's load event
@@ -126,12 +126,26 @@ if (tablesFile) {
   writeFileSync(tablesFile, `${JSON.stringify({ twipsPerPixel: words.twipsPerPixel, windows: words.windows }, null, 1)}\n`);
 }
 
-// The circle fit's scales: user units to twips, and twips to the page's pixel.
+// The type sizes, the smallest a tyre-size box shrinks to, and the diagram's outlines, from
+// the tables.
 {
-  const svg = /<svg id="diagram"/;
-  if (!svg.test(html)) fail('no diagram in the page');
-  const [ux, uy] = words.twipsPerUnit;
-  html = html.replace(svg, `<svg id="diagram" data-twips-per-unit="${ux} ${uy}" data-twips-per-pixel="${words.twipsPerPixel}"`);
+  const t = words.types;
+  const rules = [];
+  rules.push(`:root { --type-default: ${t.default}; --type-option: ${t.option}; --type-size: ${t.size}; `
+    + `--type-size-button: ${t['size-button']}; --type-smallest: ${words.smallestType}px; }`);
+  for (const d of words.diagram) {
+    const colour = d.colour ? `var(--${d.colour})` : '#000';
+    rules.push(`#${d.name} { stroke: ${colour}; stroke-width: ${d.width}px;${d.dashed ? ' stroke-dasharray: 4 2;' : ''}`
+      + `${d.filled ? ` fill: ${colour};` : ''} }`);
+  }
+  writeFileSync(layoutFile, `${readFileSync(layoutFile, 'utf8')}${rules.join('\n')}\n`);
+}
+
+// The windows' titles, from their tables.
+for (const w of words.windows) {
+  const title = new RegExp(`(id="${w.name}-title">)[^<]*`);
+  if (!title.test(html)) fail(`no title for ${w.name}`);
+  html = html.replace(title, (_, start) => `${start}${escape(w.title)}`);
 }
 
 // ---- The words ---------------------------------------------------------------------------

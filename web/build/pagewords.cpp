@@ -152,6 +152,8 @@ void putWindow(const steer::forms::Form& form, const steer::forms::WindowTable<N
     }
     std::printf("  {\"name\": ");
     put(table.name);
+    std::printf(", \"title\": ");
+    put(table.title);
     std::printf(", \"client\": ");
     putRect(table.client);
     std::printf(", \"narrowColumns\": %d, \"controls\": [\n", table.narrowColumns);
@@ -198,13 +200,31 @@ int main()
         put(w.description);
         std::printf(", \"tooltip\": ");
         put(w.tooltip);
+        // A unit label's box, from its row.
+        const ControlRow* row = kGeoTable.find(w.control);
         std::printf(", \"labelFor\": ");
-        put(w.labelFor);
+        put(std::string(row ? row->labelFor : std::string_view()));
         std::printf("}%s\n", i + 1 < all.size() ? "," : "");
     }
     std::printf(" ],\n \"twipsPerPixel\": %g, \"twipsPerUnit\": [%.17g, %.17g],\n \"sideView\": ",
                 kPageTwipsPerPixel, kGeoScale.twipsPerUnitX, kGeoScale.twipsPerUnitY);
     putRect(sideViewBounds());
+    // The type sizes in twips, and the smallest a tyre-size box shrinks to, in CSS pixels.
+    std::printf(",\n \"types\": {");
+    for (TypeRole t : {TypeRole::Default, TypeRole::Option, TypeRole::Size, TypeRole::SizeButton})
+        std::printf("%s\"%s\": %d", t == TypeRole::Default ? "" : ", ", typeName(t),
+                    pageTypeTwips(t));
+    std::printf("},\n \"smallestType\": %d", typePixels(kSmallestSizePoints, 96));
+    std::printf(",\n \"diagram\": [\n");
+    for (std::size_t i = 0; i < kDiagramTable.size(); ++i) {
+        const DiagramRow& d = kDiagramTable[i];
+        std::printf("  {\"name\": ");
+        put(d.name);
+        std::printf(", \"colour\": \"%s\", \"dashed\": %s, \"width\": %d, \"filled\": %s}%s\n",
+                    colourName(d.colour), d.dash == Dash::Dashed ? "true" : "false", d.width,
+                    d.filled ? "true" : "false", i + 1 < kDiagramTable.size() ? "," : "");
+    }
+    std::printf(" ]");
     std::printf(",\n \"windows\": [\n");
     putWindow(window, kGeoTable, false);
     putWindow(tire, kTireTable, true);

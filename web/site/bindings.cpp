@@ -11,6 +11,7 @@
 #include "desk.h"
 #include "handlertrace.h"
 #include "pageface.h"
+#include "placement.h"
 
 #include <emscripten/bind.h>
 
@@ -133,11 +134,10 @@ void click(const std::string& name)
         button->click();
 }
 
-std::string optionArrow(const std::string& name, int direction)
+void optionArrow(const std::string& name, int direction)
 {
-    OptionButton* option = find<OptionButton>(name);
-    OptionButton* next = option ? option->arrow(direction) : nullptr;
-    return next ? next->name() : "";
+    if (OptionButton* option = find<OptionButton>(name))
+        theDesk->optionArrow(*option, direction);
 }
 
 void focusEntered(const std::string& window, const std::string& name)
@@ -184,6 +184,19 @@ void closeWindow(const std::string& window)
         theDesk->closeAsked(*w);
 }
 
+bool escapePressed(const std::string& window)
+{
+    const std::optional<Window> w = windowNamed(window);
+    return w && theDesk && theDesk->escapePressed(*w);
+}
+
+// Where the tyre-size window goes: the page's class for the place, empty for none.
+std::string placeDialog(const Rect& owner, const Rect& area, int width, int height,
+                        const Rect& controls)
+{
+    return placeName(forms::placeDialog(owner, area, width, height, controls).place);
+}
+
 void eventReturned()
 {
     if (theDesk)
@@ -216,6 +229,11 @@ EMSCRIPTEN_BINDINGS(steerwise)
         .field("plus", &NumberSymbols::plus)
         .field("exponent", &NumberSymbols::exponent)
         .field("zero", &zeroOf, &setZero);
+    value_object<Rect>("Rect")
+        .field("left", &Rect::left)
+        .field("top", &Rect::top)
+        .field("width", &Rect::width)
+        .field("height", &Rect::height);
     function("start", &start);
     function("edited", &edited);
     function("keyPress", &keyPress);
@@ -234,6 +252,8 @@ EMSCRIPTEN_BINDINGS(steerwise)
     function("stepFocus", &stepFocus);
     function("formClick", &formClick);
     function("closeWindow", &closeWindow);
+    function("escapePressed", &escapePressed);
+    function("placeDialog", &placeDialog);
     function("eventReturned", &eventReturned);
     function("traceHandlers", &traceHandlers);
 }

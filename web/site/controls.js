@@ -56,12 +56,13 @@ export class TextBoxFace {
   }
 
   // The tyre size's boxes are narrow for their large type: where the text is wider than the
-  // box, the type shrinks until all of it shows, down to a pixel above the default size.
+  // box, the type shrinks until all of it shows, down to the tables' smallest size (the
+  // style sheet's --type-smallest).
   fitText() {
     const el = this.element;
     el.style.fontSize = '';
     const largest = parseFloat(getComputedStyle(el).fontSize);
-    const smallest = 12;
+    const smallest = parseFloat(getComputedStyle(el).getPropertyValue('--type-smallest')) || 12;
     const room = el.clientWidth - 2;
     const context = TextBoxFace.measure ??= document.createElement('canvas').getContext('2d');
     if (!context) return;
@@ -111,8 +112,8 @@ export class OptionFace {
     const direction = steps[e.key];
     if (!direction || e.altKey || e.ctrlKey || e.metaKey) return;
     e.preventDefault();
-    const next = this.page.call(() => this.page.calculator.optionArrow(this.name, direction));
-    if (next) this.page.call(() => this.page.focus(next, 'code'));
+    // The calculator selects the next button and gives it the focus.
+    this.page.call(() => this.page.calculator.optionArrow(this.name, direction));
   }
 }
 
@@ -166,35 +167,16 @@ export class LineFace {
   }
 }
 
-// A circle shape draws the largest circle that fits its box on the screen, its outline inside
-// the box. A user unit is wider than high, so in units the circle is an ellipse. The scales,
-// twips to the user unit and to the page's pixel, are the windows' own: the build writes them
-// on the diagram.
-/** @param {SVGSVGElement | null | undefined} svg */
-function scalesOf(svg) {
-  const [x, y] = (svg?.dataset.twipsPerUnit || '1 1').split(' ').map(Number);
-  return { x, y, pixel: Number(svg?.dataset.twipsPerPixel || 1) };
-}
-
+// A circle shape: the ellipse, in the diagram's units, that the calculator fitted to its box
+// (forms' fitCircle), each coordinate written only when it moves.
 export class CircleFace {
   /** @param {Element} element */
   constructor(element) {
     this.element = element;
-    this.scales = scalesOf(/** @type {SVGElement} */ (element).ownerSVGElement);
-    // The wheel's outline is 2 pixels wide, the axle's 1 (style.css).
-    this.outline = element.classList.contains('wheel') ? 2 : 1;
   }
 
   /** @param {ShownAs<'circle'>} circle */
-  show({ left, top, width, height }) {
-    const { x, y, pixel } = this.scales;
-    const across = (width * x) / pixel;
-    const down = (height * y) / pixel;
-    const radius = Math.max(0, Math.min(across, down) / 2 - this.outline / 2);
-    const el = this.element;
-    setIfNew(el, 'cx', left + width / 2);
-    setIfNew(el, 'cy', top + height / 2);
-    setIfNew(el, 'rx', (radius * pixel) / x);
-    setIfNew(el, 'ry', (radius * pixel) / y);
+  show(circle) {
+    for (const name of /** @type {const} */ (['cx', 'cy', 'rx', 'ry'])) setIfNew(this.element, name, circle[name]);
   }
 }

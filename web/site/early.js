@@ -133,6 +133,17 @@ export class KeptCalculator {
   stepFocus(window, backwards) {
     this.keep('stepFocus', [window, backwards], true);
   }
+  // Escape: only the tyre-size window takes it, and that shows only once the calculator runs.
+  /** @param {import('./steerwise').WindowName} window */
+  escapePressed(window) {
+    this.keep('escapePressed', [window], false);
+    return false;
+  }
+  // Only a window the calculator has shown is placed, and before ready it has shown none.
+  /** @returns {import('./steerwise').DialogPlace} */
+  placeDialog() {
+    return '';
+  }
   /** @param {import('./steerwise').WindowName} window */
   formClick(window) {
     this.keep('formClick', [window], true);

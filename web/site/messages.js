@@ -80,9 +80,9 @@ mergeInto(LibraryManager.library, {
   },
 
   steer_post_circle__deps: ['$steerPost'],
-  /** @param {number} control @param {number} left @param {number} top @param {number} width @param {number} height */
-  steer_post_circle: function (control, left, top, width, height) {
-    steerPost({ kind: 'circle', control: UTF8ToString(control), left, top, width, height });
+  /** @param {number} control @param {number} cx @param {number} cy @param {number} rx @param {number} ry */
+  steer_post_circle: function (control, cx, cy, rx, ry) {
+    steerPost({ kind: 'circle', control: UTF8ToString(control), cx, cy, rx, ry });
   },
 
   steer_post_focus__deps: ['$steerPost', '$steerFocusBy'],

@@ -40,6 +40,19 @@ const kRefusalTime = 4000; // ms the note on a refused value stays
 // again and again once its repeat starts (after half a second or so), and only the last
 // answer is said.
 const kAnswerWait = 700;
+// The tyre-size window's places beside the main window, as its classes.
+const kPlaces = ['right', 'left', 'below', 'over-side-view'];
+
+/**
+ * A rectangle on the screen as one on the page, in whole pixels, for the calculator's rules.
+ * @param {{left: number, top: number, right: number, bottom: number}} r
+ * @returns {import('./steerwise').Rect}
+ */
+function onPage(r) {
+  const left = Math.floor(r.left + scrollX);
+  const top = Math.floor(r.top + scrollY);
+  return { left, top, width: Math.ceil(r.right + scrollX) - left, height: Math.ceil(r.bottom + scrollY) - top };
+}
 
 // The face of a control's element.
 /** @param {Element} el @param {Page} page @returns {Face} */
@@ -222,12 +235,12 @@ export class Page {
         e.stopPropagation();
       });
     }
-    for (const dialog of doc.querySelectorAll('.frame.dialog')) {
-      dialog.addEventListener('keydown', (e) => {
-        if (/** @type {KeyboardEvent} */ (e).key === 'Escape') {
-          e.preventDefault();
-          this.closeWindow(dialog);
-        }
+    // Escape: the calculator says whether it closes the window (the tyre-size window's does).
+    for (const frame of doc.querySelectorAll('.frame')) {
+      frame.addEventListener('keydown', (e) => {
+        const key = /** @type {KeyboardEvent} */ (e);
+        if (key.key !== 'Escape' || key.defaultPrevented || key.ctrlKey || key.altKey || key.metaKey || key.shiftKey) return;
+        if (this.call(() => this.calculator.escapePressed(this.windowName(frame)))) e.preventDefault();
       });
     }
     addEventListener('resize', () => {
@@ -351,26 +364,37 @@ export class Page {
     this.call(() => this.calculator.closeWindow(this.windowName(frame)));
   }
 
-  // Beside the main window, on the right where the page has room, else on the left, else
-  // over the diagram, clear of the controls, and scrolled into sight; under a finger or on
-  // a narrow screen, a sheet over the bottom of the page.
+  // Where the calculator's rule puts it (right, left or below the main window where it fits
+  // the page's width and height, else over the side view where that is clear of the
+  // controls), and scrolled into sight; where the rule finds no room, below, the page growing
+  // to hold it. Under a finger or on a narrow screen the style sheet makes it a sheet over
+  // the bottom of the page instead.
   /** @param {HTMLElement} dialog */
   placeDialog(dialog) {
     if (dialog.hidden || !dialog.classList.contains('dialog')) return;
-    const main = this.mainWindow.getBoundingClientRect();
-    const width = dialog.offsetWidth;
-    const room = this.document.documentElement.clientWidth;
-    dialog.classList.remove('right', 'left', 'over-diagram');
-    if (main.right + 8 + width <= room) dialog.classList.add('right');
-    else if (main.left - 8 - width >= 0) dialog.classList.add('left');
-    else dialog.classList.add('over-diagram');
+    dialog.classList.remove(...kPlaces);
     const sheet = getComputedStyle(dialog).position === 'fixed';
     this.document.body.classList.toggle('sheet-open', sheet);
-    if (sheet) this.document.body.style.setProperty('--sheet-height', `${dialog.offsetHeight}px`);
+    const view = this.document.documentElement;
+    if (sheet) {
+      this.document.body.style.setProperty('--sheet-height', `${dialog.offsetHeight}px`);
+      return;
+    }
+    /** @type {{left: number, top: number, right: number, bottom: number}} */
+    const controls = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+    for (const el of this.mainWindow.querySelectorAll('.client > :not(svg, .spoken-only, .refusal)')) {
+      const r = el.getBoundingClientRect();
+      controls.left = Math.min(controls.left, r.left);
+      controls.top = Math.min(controls.top, r.top);
+      controls.right = Math.max(controls.right, r.right);
+      controls.bottom = Math.max(controls.bottom, r.bottom);
+    }
+    const area = { left: 0, top: 0, width: view.clientWidth, height: Math.max(view.scrollHeight, view.clientHeight) };
+    const place = this.calculator.placeDialog(onPage(this.mainWindow.getBoundingClientRect()), area, dialog.offsetWidth, dialog.offsetHeight, onPage(controls));
+    dialog.classList.add(place || 'below');
     // The whole window in sight, wherever the page was scrolled to.
     const r = dialog.getBoundingClientRect();
-    const view = this.document.documentElement;
-    if (!sheet && (r.top < 0 || r.left < 0 || r.bottom > view.clientHeight || r.right > view.clientWidth)) {
+    if (r.top < 0 || r.left < 0 || r.bottom > view.clientHeight || r.right > view.clientWidth) {
       dialog.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     }
   }

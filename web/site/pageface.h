@@ -6,6 +6,7 @@
 // goes out as one message each through the page's listener (messages.js makes them).
 #pragma once
 
+#include "controltable.h"
 #include "desk.h"
 #include "words.h"
 
@@ -25,7 +26,7 @@ void steer_post_scrollbar(const char* control, int value, int min, int max, int 
 void steer_post_option(const char* control, int selected, int enabled);
 void steer_post_button(const char* control, int enabled);
 void steer_post_line(const char* control, double x1, double y1, double x2, double y2);
-void steer_post_circle(const char* control, double left, double top, double width, double height);
+void steer_post_circle(const char* control, double cx, double cy, double rx, double ry);
 int steer_post_focus(const char* control, int by);
 void steer_post_select_all(const char* control);
 void steer_post_window(int kind, const char* window);
@@ -59,8 +60,11 @@ inline void post(const forms::Control& c, const NumberSymbols& symbols)
         steer_post_button(name, button->Enabled());
     else if (const auto* line = dynamic_cast<const Line*>(&c))
         steer_post_line(name, line->X1(), line->Y1(), line->X2(), line->Y2());
-    else if (const auto* circle = dynamic_cast<const CircleShape*>(&c))
-        steer_post_circle(name, circle->Left(), circle->Top(), circle->Width(), circle->Height());
+    else if (const auto* circle = dynamic_cast<const CircleShape*>(&c)) {
+        const Ellipse e = fitCircle(name, circle->Left(), circle->Top(), circle->Width(),
+                                    circle->Height(), kGeoScale, kPageTwipsPerPixel);
+        steer_post_circle(name, e.cx, e.cy, e.rx, e.ry);
+    }
 }
 
 // One window of the page: every control's state sent as it is made and whenever code changes

@@ -19,6 +19,17 @@ export interface NumberSymbols {
   zero: string;
 }
 
+/** A rectangle in CSS pixels, from the page's top left corner. */
+export interface Rect {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+/** Where the tyre-size window goes: its class; '' for nowhere the rule finds room. */
+export type DialogPlace = 'right' | 'left' | 'below' | 'over-side-view' | '';
+
 /** A window: its element's id. */
 export type WindowName = 'fmGeo' | 'fmTire';
 
@@ -41,7 +52,8 @@ export type Shown =
   | { kind: 'button'; control: string; enabled: boolean }
   /** In the main window's user units, 10000 across and 8000 down. */
   | { kind: 'line'; control: string; x1: number; y1: number; x2: number; y2: number }
-  | { kind: 'circle'; control: string; left: number; top: number; width: number; height: number };
+  /** The circle fitted to its box (forms' fitCircle), as an ellipse in those units. */
+  | { kind: 'circle'; control: string; cx: number; cy: number; rx: number; ry: number };
 
 /** What the run time asks of the page. */
 export type Request =
@@ -107,8 +119,8 @@ export interface Calculator {
   // Option buttons and command buttons.
   /** A click (or Space) on an option button, its caption included, or on a command button. */
   click(control: string): void;
-  /** An arrow key on an option button: the button now selected, to take the focus. */
-  optionArrow(control: string, direction: number): string;
+  /** An arrow key on an option button: the next one of its group that way is selected and takes the focus. */
+  optionArrow(control: string, direction: number): void;
 
   // The page's facts, for the run time's focus rules.
   /** The keyboard focus entered a control of the window, by whatever means. */
@@ -129,6 +141,14 @@ export interface Calculator {
   formClick(window: WindowName): void;
   /** The window's close box: the tyre-size window is destroyed, what was typed in it lost; nothing for 'fmGeo'. */
   closeWindow(window: WindowName): void;
+  /** Escape in the window: true where the key was taken (the tyre-size window closes, as by its close box). */
+  escapePressed(window: WindowName): boolean;
+  /**
+   * Where the tyre-size window of the given outer size goes beside the main window (`owner`)
+   * within `area`: right, left or below where it fits whole, else over the side view where it
+   * stays clear of the main window's `controls`, else nowhere.
+   */
+  placeDialog(owner: Rect, area: Rect, width: number, height: number, controls: Rect): DialogPlace;
   /** The DOM event that passed the user's action in is done: queued Tabs move the focus, a refusal is told. */
   eventReturned(): void;
 
