@@ -37,7 +37,12 @@ const LONG_TASK_MS = 100;
 // Chrome DevTools' "Slow 4G" preset, as page-speed tools apply it through the DevTools
 // protocol: 150 ms round trips made 562.5 ms a request (the protocol delays each request,
 // not each packet), 1.6 Mbit/s down and 750 kbit/s up, each times 0.9.
-const SLOW_4G = { offline: false, latency: 150 * 3.75, downloadThroughput: (1.6e6 * 0.9) / 8, uploadThroughput: (750e3 * 0.9) / 8 };
+const SLOW_4G = {
+  offline: false,
+  latency: 150 * 3.75,
+  downloadThroughput: (1.6e6 * 0.9) / 8,
+  uploadThroughput: (750e3 * 0.9) / 8,
+};
 const BUDGET = 250000; // bytes, as the build weighs the folder
 
 function files(dir) {
@@ -60,8 +65,14 @@ function referenceHtml() {
 const zlib = require('node:zlib');
 
 const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png', '.json': 'application/json',
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.css': 'text/css',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.json': 'application/json',
   '.webmanifest': 'application/manifest+json',
 };
 
@@ -71,7 +82,11 @@ function serve(reference) {
     const url = new URL(req.url, 'http://x');
     if (url.pathname === '/reference.html') {
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        res.writeHead(200, { 'content-type': 'text/html', 'content-encoding': 'gzip', vary: 'accept-encoding' });
+        res.writeHead(200, {
+          'content-type': 'text/html',
+          'content-encoding': 'gzip',
+          vary: 'accept-encoding',
+        });
         res.end(zlib.gzipSync(reference, { level: 9 }));
         return;
       }
@@ -79,7 +94,10 @@ function serve(reference) {
       res.end(reference);
       return;
     }
-    const file = path.join(site, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
+    const file = path.join(
+      site,
+      decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname),
+    );
     if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
       res.end();
@@ -88,7 +106,11 @@ function serve(reference) {
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
     // Compressed where the browser asks for it, as static hosts do, but for pictures.
     if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && type !== 'image/png') {
-      res.writeHead(200, { 'content-type': type, 'content-encoding': 'gzip', vary: 'accept-encoding' });
+      res.writeHead(200, {
+        'content-type': type,
+        'content-encoding': 'gzip',
+        vary: 'accept-encoding',
+      });
       res.end(zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
       return;
     }
@@ -110,7 +132,10 @@ function percentile(values, p) {
 
 // One first visit: a fresh context, nothing cached.
 async function load(browser, url, measure) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 800 },
+    serviceWorkers: 'block',
+  });
   try {
     const page = await context.newPage();
     await page.goto(url);
@@ -120,24 +145,26 @@ async function load(browser, url, measure) {
   }
 }
 
-const untilReady = () => new Promise((done) => {
-  const look = () => {
-    const mark = performance.getEntriesByName('steerwise-ready', 'mark')[0];
-    if (mark) done(mark.startTime);
-    else setTimeout(look, 5);
-  };
-  look();
-});
+const untilReady = () =>
+  new Promise((done) => {
+    const look = () => {
+      const mark = performance.getEntriesByName('steerwise-ready', 'mark')[0];
+      if (mark) done(mark.startTime);
+      else setTimeout(look, 5);
+    };
+    look();
+  });
 
-const untilFirstPaint = () => new Promise((done) => {
-  new PerformanceObserver((list, observer) => {
-    const paint = list.getEntries().find((e) => e.name === 'first-paint');
-    if (paint) {
-      observer.disconnect();
-      done(paint.startTime);
-    }
-  }).observe({ type: 'paint', buffered: true });
-});
+const untilFirstPaint = () =>
+  new Promise((done) => {
+    new PerformanceObserver((list, observer) => {
+      const paint = list.getEntries().find((e) => e.name === 'first-paint');
+      if (paint) {
+        observer.disconnect();
+        done(paint.startTime);
+      }
+    }).observe({ type: 'paint', buffered: true });
+  });
 
 // A typed trail taken in as the focus moves on, timed in the page.
 function typedChanges(n) {
@@ -161,10 +188,19 @@ async function dragSteps(page, n) {
   await page.evaluate(() => {
     window.__steps = [];
     let t0 = 0;
-    addEventListener('pointermove', () => { t0 = performance.now(); }, { capture: true });
+    addEventListener(
+      'pointermove',
+      () => {
+        t0 = performance.now();
+      },
+      { capture: true },
+    );
     addEventListener('pointermove', () => {
       document.body.getBoundingClientRect();
-      window.__steps.push({ ms: performance.now() - t0, value: document.getElementById('scDiameter').getAttribute('aria-valuenow') });
+      window.__steps.push({
+        ms: performance.now() - t0,
+        value: document.getElementById('scDiameter').getAttribute('aria-valuenow'),
+      });
     });
   });
   const { x, y } = centre((await barParts(page, 'scDiameter')).thumb);
@@ -179,13 +215,18 @@ async function dragSteps(page, n) {
 // seen from the first script the browser runs.
 async function phoneLoad(browser, url, ready) {
   const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, serviceWorkers: 'block',
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    isMobile: true,
+    hasTouch: true,
+    serviceWorkers: 'block',
   });
   try {
     await context.addInitScript(() => {
       window.__longest = 0;
       new PerformanceObserver((list) => {
-        for (const e of list.getEntries()) window.__longest = Math.max(window.__longest, e.duration);
+        for (const e of list.getEntries())
+          window.__longest = Math.max(window.__longest, e.duration);
       }).observe({ type: 'longtask', buffered: true });
     });
     const page = await context.newPage();
@@ -207,7 +248,13 @@ async function phoneLoad(browser, url, ready) {
 }
 
 function row(what, measured, reference, ratio, limit) {
-  return { what, measured, reference, ratio: ratio.toFixed(2), within: ratio <= limit ? 'yes' : 'NO' };
+  return {
+    what,
+    measured,
+    reference,
+    ratio: ratio.toFixed(2),
+    within: ratio <= limit ? 'yes' : 'NO',
+  };
 }
 
 async function main() {
@@ -219,8 +266,14 @@ async function main() {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--disable-sync'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--no-first-run',
+      '--disable-sync',
+    ],
   });
   try {
     // One load of each to warm the browser and the disk cache, not counted.
@@ -245,7 +298,10 @@ async function main() {
       phone.bare.push((await phoneLoad(browser, `${base}reference.html`, false)).paint);
     }
 
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
+    const context = await browser.newContext({
+      viewport: { width: 1280, height: 800 },
+      serviceWorkers: 'block',
+    });
     const page = await context.newPage();
     await page.goto(base);
     await page.evaluate(untilReady);
@@ -255,34 +311,71 @@ async function main() {
 
     const version = browser.version();
     const rows = [
-      row('Page weight, all files of the built folder', `${(weight / 1000).toFixed(1)} KB (${all.length} files)`,
-        'budget 250 KB', weight / BUDGET, 1),
-      row(`Interactive: navigation start to 'steerwise-ready', first visit (median of ${loads})`,
-        `${median(ready).toFixed(1)} ms`, `the same HTML and style, no script, to first paint: ${median(paint).toFixed(1)} ms`,
-        median(ready) / median(paint), 1.5),
-      row(`Slow phone (4x CPU, slow 4G, 390 x 844 touch, gzip): 'steerwise-ready', first visit (median of ${phoneLoads})`,
-        `${median(phone.ready).toFixed(0)} ms`, `the same HTML and style, no script, to first paint: ${median(phone.bare).toFixed(0)} ms`,
-        median(phone.ready) / median(phone.bare), 1.3),
-      row(`Slow phone: the page's first paint, the start values in (median of ${phoneLoads})`,
-        `${median(phone.paint).toFixed(0)} ms`, `the bare page's first paint: ${median(phone.bare).toFixed(0)} ms`,
-        median(phone.paint) / median(phone.bare), 1.1),
-      row(`Slow phone: the longest task until ready (median of ${phoneLoads}, the worst ${Math.max(...phone.longest).toFixed(0)} ms)`,
-        `${median(phone.longest).toFixed(0)} ms`, `${LONG_TASK_MS} ms`, median(phone.longest) / LONG_TASK_MS, 1),
-      row(`Typed trail, nested refreshes, script + style + layout (${typed.times.length}), p99`,
+      row(
+        'Page weight, all files of the built folder',
+        `${(weight / 1000).toFixed(1)} KB (${all.length} files)`,
+        'budget 250 KB',
+        weight / BUDGET,
+        1,
+      ),
+      row(
+        `Interactive: navigation start to 'steerwise-ready', first visit (median of ${loads})`,
+        `${median(ready).toFixed(1)} ms`,
+        `the same HTML and style, no script, to first paint: ${median(paint).toFixed(1)} ms`,
+        median(ready) / median(paint),
+        1.5,
+      ),
+      row(
+        `Slow phone (4x CPU, slow 4G, 390 x 844 touch, gzip): 'steerwise-ready', first visit (median of ${phoneLoads})`,
+        `${median(phone.ready).toFixed(0)} ms`,
+        `the same HTML and style, no script, to first paint: ${median(phone.bare).toFixed(0)} ms`,
+        median(phone.ready) / median(phone.bare),
+        1.3,
+      ),
+      row(
+        `Slow phone: the page's first paint, the start values in (median of ${phoneLoads})`,
+        `${median(phone.paint).toFixed(0)} ms`,
+        `the bare page's first paint: ${median(phone.bare).toFixed(0)} ms`,
+        median(phone.paint) / median(phone.bare),
+        1.1,
+      ),
+      row(
+        `Slow phone: the longest task until ready (median of ${phoneLoads}, the worst ${Math.max(...phone.longest).toFixed(0)} ms)`,
+        `${median(phone.longest).toFixed(0)} ms`,
+        `${LONG_TASK_MS} ms`,
+        median(phone.longest) / LONG_TASK_MS,
+        1,
+      ),
+      row(
+        `Typed trail, nested refreshes, script + style + layout (${typed.times.length}), p99`,
         `${percentile(typed.times, 0.99).toFixed(2)} ms (median ${median(typed.times).toFixed(2)})`,
-        `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`, percentile(typed.times, 0.99) / FRAME_MS, 1),
-      row(`Thumb drag step, script + style + layout (${steps.length}), p99`,
+        `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`,
+        percentile(typed.times, 0.99) / FRAME_MS,
+        1,
+      ),
+      row(
+        `Thumb drag step, script + style + layout (${steps.length}), p99`,
         `${percentile(steps, 0.99).toFixed(2)} ms (median ${median(steps).toFixed(2)})`,
-        `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`, percentile(steps, 0.99) / FRAME_MS, 1),
+        `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`,
+        percentile(steps, 0.99) / FRAME_MS,
+        1,
+      ),
     ];
-    console.log(`${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC; Chromium ${version}, headless; `
-      + `${require('node:os').cpus().length} cores, ${require('node:os').cpus()[0].model.trim()}; `
-      + `load average ${require('node:os').loadavg().map((l) => l.toFixed(1)).join(' ')}`);
+    console.log(
+      `${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC; Chromium ${version}, headless; ` +
+        `${require('node:os').cpus().length} cores, ${require('node:os').cpus()[0].model.trim()}; ` +
+        `load average ${require('node:os')
+          .loadavg()
+          .map((l) => l.toFixed(1))
+          .join(' ')}`,
+    );
     console.log('');
     console.log('| What | Measured | Reference | Ratio | Within |');
     console.log('|---|---|---|---|---|');
-    for (const r of rows) console.log(`| ${r.what} | ${r.measured} | ${r.reference} | ${r.ratio} | ${r.within} |`);
-    if (typed.shown !== '96' && typed.shown !== '97') console.log(`(the typed change did not take: txmmTrail shows ${typed.shown})`);
+    for (const r of rows)
+      console.log(`| ${r.what} | ${r.measured} | ${r.reference} | ${r.ratio} | ${r.within} |`);
+    if (typed.shown !== '96' && typed.shown !== '97')
+      console.log(`(the typed change did not take: txmmTrail shows ${typed.shown})`);
     if (steps.length < changes / 2) console.log(`(only ${steps.length} drag steps were seen)`);
   } finally {
     await browser.close();

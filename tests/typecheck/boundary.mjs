@@ -21,7 +21,14 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = process.argv[2] ?? fileURLToPath(new URL('../..', import.meta.url));
-const kFiles = ['web/site/pageface.h', 'web/site/messages.js', 'web/site/bindings.cpp', 'web/site/steerwise.d.ts', 'forms/desk.h', 'forms/desk.cpp'];
+const kFiles = [
+  'web/site/pageface.h',
+  'web/site/messages.js',
+  'web/site/bindings.cpp',
+  'web/site/steerwise.d.ts',
+  'forms/desk.h',
+  'forms/desk.cpp',
+];
 
 // The codes: a C++ enum whose order is the number sent, and the messages.js function that
 // turns the number back into a name.
@@ -35,7 +42,7 @@ const kCodes = [
 /** Comments and string contents blanked, so that braces and words in them do not count. */
 function code(text, { keepStrings = false } = {}) {
   let out = '';
-  for (let i = 0; i < text.length; ) {
+  for (let i = 0; i < text.length;) {
     const two = text.slice(i, i + 2);
     if (two === '//') {
       while (i < text.length && text[i] !== '\n') i++;
@@ -47,7 +54,9 @@ function code(text, { keepStrings = false } = {}) {
       const quote = text[i];
       let j = i + 1;
       while (j < text.length && text[j] !== quote) j += text[j] === '\\' ? 2 : 1;
-      out += keepStrings ? text.slice(i, j + 1) : quote + ' '.repeat(Math.max(0, j - i - 1)) + quote;
+      out += keepStrings
+        ? text.slice(i, j + 1)
+        : quote + ' '.repeat(Math.max(0, j - i - 1)) + quote;
       i = j + 1;
     } else {
       out += text[i++];
@@ -125,7 +134,7 @@ function jsFunctions(text) {
   const c = code(text, { keepStrings: true });
   const found = new Map();
   const re = /(?:^|\n)\s*(?:function\s+(\w+)|(\$?\w+):\s*function)\s*\(([^)]*)\)\s*\{/g;
-  for (let m; (m = re.exec(c)); ) {
+  for (let m; (m = re.exec(c));) {
     const body = inside(c, m.index + m[0].length - 1);
     found.set(m[1] ?? m[2], { params: splitTop(m[3]), body });
   }
@@ -141,7 +150,8 @@ function readings(fn, helpers) {
     if (new RegExp(`UTF16ToString${arg}`).test(fn.body)) how.add('utf16');
     if (new RegExp(`Emval\\.toValue${arg}`).test(fn.body)) how.add('handle');
     for (const [name, helper] of helpers) {
-      if (new RegExp(`\\b${name}${arg}`).test(fn.body)) for (const h of readings(helper, new Map())[0]) how.add(h);
+      if (new RegExp(`\\b${name}${arg}`).test(fn.body))
+        for (const h of readings(helper, new Map())[0]) how.add(h);
     }
     if (!new RegExp(`\\b${p}\\b`).test(fn.body)) how.add('unread');
     if (how.size === 0) how.add('number');
@@ -149,7 +159,13 @@ function readings(fn, helpers) {
   });
 }
 
-const kCxxReading = { 'const char*': 'utf8', 'const char16_t*': 'utf16', 'emscripten::EM_VAL': 'handle', int: 'number', double: 'number' };
+const kCxxReading = {
+  'const char*': 'utf8',
+  'const char16_t*': 'utf16',
+  'emscripten::EM_VAL': 'handle',
+  int: 'number',
+  double: 'number',
+};
 
 /** The first array of string literals in a function's body. */
 function namesIn(body) {
@@ -165,7 +181,7 @@ function tsInterface(text, name) {
   const body = inside(c, m.index + m[0].length - 1);
   const members = new Map();
   const re = /(?:^|[;{]|\n)\s*(\w+)(\??)\s*([(:])/g;
-  for (let mm; (mm = re.exec(body)); ) {
+  for (let mm; (mm = re.exec(body));) {
     if (mm[3] === ':') {
       const end = body.indexOf(';', re.lastIndex);
       members.set(mm[1], { type: squash(body.slice(re.lastIndex, end)) });
@@ -198,7 +214,15 @@ function tsKind(type, aliases) {
 /** A C++ parameter or result type as the page sees it through embind. */
 function cxxKind(type, valueObjects) {
   const t = type.replace(/\bconst\s*/g, '').replace(/[&\s]/g, '');
-  const kinds = { 'std::string': 'string', 'std::u16string': 'string', int: 'number', double: 'number', bool: 'boolean', void: 'void', val: 'function' };
+  const kinds = {
+    'std::string': 'string',
+    'std::u16string': 'string',
+    int: 'number',
+    double: 'number',
+    bool: 'boolean',
+    void: 'void',
+    val: 'function',
+  };
   if (valueObjects.has(t)) return t;
   return kinds[t] ?? `C++ ${type}`;
 }
@@ -224,22 +248,29 @@ export function differences(src) {
     }
     const names = p.params.map((q) => q.name);
     if (names.join(',') !== fn.params.join(',')) {
-      say(`${p.name}: pageface.h takes (${names.join(', ')}), messages.js (${fn.params.join(', ')})`);
+      say(
+        `${p.name}: pageface.h takes (${names.join(', ')}), messages.js (${fn.params.join(', ')})`,
+      );
       continue;
     }
     readings(fn, helpers).forEach((how, i) => {
       const want = kCxxReading[p.params[i].type] ?? `a C++ ${p.params[i].type}`;
       if (how.size !== 1 || !how.has(want)) {
-        say(`${p.name}: ${names[i]} is a ${p.params[i].type} in pageface.h, read as ${[...how].join(' and ')} in messages.js`);
+        say(
+          `${p.name}: ${names[i]} is a ${p.params[i].type} in pageface.h, read as ${[...how].join(' and ')} in messages.js`,
+        );
       }
     });
     const returns = /\breturn\s+[^;\s]/.test(fn.body);
     if (returns !== (p.result !== 'void')) {
-      say(`${p.name}: pageface.h returns ${p.result}, messages.js ${returns ? 'returns a value' : 'returns nothing'}`);
+      say(
+        `${p.name}: pageface.h returns ${p.result}, messages.js ${returns ? 'returns a value' : 'returns nothing'}`,
+      );
     }
   }
   for (const name of library.keys()) {
-    if (!prototypes.some((p) => p.name === name)) say(`messages.js defines ${name}, which pageface.h does not declare`);
+    if (!prototypes.some((p) => p.name === name))
+      say(`messages.js defines ${name}, which pageface.h does not declare`);
   }
 
   // The codes.
@@ -248,8 +279,12 @@ export function differences(src) {
     const names = js.has(jsFunction) ? namesIn(js.get(jsFunction).body) : null;
     if (!cxx) say(`${file}: no enum class ${e}`);
     else if (!names) say(`messages.js: no names in ${jsFunction}`);
-    else if (cxx.map((n) => n.toLowerCase()).join(',') !== names.map((n) => n.toLowerCase()).join(',')) {
-      say(`the codes of ${e}: ${cxx.join(', ')} in ${file}, ${names.join(', ')} in messages.js's ${jsFunction}`);
+    else if (
+      cxx.map((n) => n.toLowerCase()).join(',') !== names.map((n) => n.toLowerCase()).join(',')
+    ) {
+      say(
+        `the codes of ${e}: ${cxx.join(', ')} in ${file}, ${names.join(', ')} in messages.js's ${jsFunction}`,
+      );
     }
   }
 
@@ -257,15 +292,22 @@ export function differences(src) {
   const bindings = code(src['web/site/bindings.cpp'], { keepStrings: true });
   const dts = src['web/site/steerwise.d.ts'];
   const calculator = tsInterface(dts, 'Calculator') ?? new Map();
-  const aliases = new Map([...code(dts, { keepStrings: true }).matchAll(/export type (\w+)\s*=\s*([^;]+);/g)].map((m) => [m[1], squash(m[2])]));
-  // Each value_object<T>("T") with its fields, the interface T of the declaration.
-  const valueObjects = new Map(
-    [...bindings.matchAll(/value_object<(\w+)>\("\w+"\)((?:\s*\.field\("\w+",[^)]*\))*)/g)].map((m) => [
+  const aliases = new Map(
+    [...code(dts, { keepStrings: true }).matchAll(/export type (\w+)\s*=\s*([^;]+);/g)].map((m) => [
       m[1],
-      [...m[2].matchAll(/\.field\("(\w+)"/g)].map((f) => f[1]).sort(),
+      squash(m[2]),
     ]),
   );
-  const bound = [...bindings.matchAll(/\bfunction\("(\w+)",\s*&(\w+)\)/g)].map((m) => ({ name: m[1], fn: m[2] }));
+  // Each value_object<T>("T") with its fields, the interface T of the declaration.
+  const valueObjects = new Map(
+    [...bindings.matchAll(/value_object<(\w+)>\("\w+"\)((?:\s*\.field\("\w+",[^)]*\))*)/g)].map(
+      (m) => [m[1], [...m[2].matchAll(/\.field\("(\w+)"/g)].map((f) => f[1]).sort()],
+    ),
+  );
+  const bound = [...bindings.matchAll(/\bfunction\("(\w+)",\s*&(\w+)\)/g)].map((m) => ({
+    name: m[1],
+    fn: m[2],
+  }));
   if (bound.length === 0) say('bindings.cpp: no function(...) bindings found');
   for (const { name, fn } of bound) {
     const declared = calculator.get(name);
@@ -281,13 +323,16 @@ export function differences(src) {
     const params = cxxParams(def[2]);
     const cxx = params.map((q) => cxxKind(q.type, valueObjects));
     const ts = declared.params.map((q) => tsKind(q.type, aliases));
-    if (cxx.join(', ') !== ts.join(', ')) say(`${name}: bindings.cpp takes (${cxx.join(', ')}), steerwise.d.ts (${ts.join(', ')})`);
+    if (cxx.join(', ') !== ts.join(', '))
+      say(`${name}: bindings.cpp takes (${cxx.join(', ')}), steerwise.d.ts (${ts.join(', ')})`);
     const result = cxxKind(def[1], valueObjects);
     const declaredResult = tsKind(declared.result, aliases);
-    if (result !== declaredResult) say(`${name}: bindings.cpp returns ${result}, steerwise.d.ts ${declaredResult}`);
+    if (result !== declaredResult)
+      say(`${name}: bindings.cpp returns ${result}, steerwise.d.ts ${declaredResult}`);
   }
   for (const [name, member] of calculator) {
-    if (member.params && !bound.some((b) => b.name === name)) say(`steerwise.d.ts declares ${name}, which bindings.cpp does not bind`);
+    if (member.params && !bound.some((b) => b.name === name))
+      say(`steerwise.d.ts declares ${name}, which bindings.cpp does not bind`);
   }
 
   // The symbols' fields and the windows' names.
@@ -295,14 +340,22 @@ export function differences(src) {
   for (const [name, fields] of valueObjects) {
     const declaredFields = [...(tsInterface(dts, name) ?? new Map()).keys()].sort();
     if (fields.join(',') !== declaredFields.join(',')) {
-      say(`${name}: bindings.cpp has ${fields.join(', ')}, steerwise.d.ts ${declaredFields.join(', ')}`);
+      say(
+        `${name}: bindings.cpp has ${fields.join(', ')}, steerwise.d.ts ${declaredFields.join(', ')}`,
+      );
     }
   }
-  const named = code(src['forms/desk.cpp'], { keepStrings: true }).match(/windowName\(Window window\)\s*\{([^}]*)\}/);
+  const named = code(src['forms/desk.cpp'], { keepStrings: true }).match(
+    /windowName\(Window window\)\s*\{([^}]*)\}/,
+  );
   const cxxWindows = named ? [...named[1].matchAll(/"(\w+)"/g)].map((m) => m[1]).sort() : [];
-  const tsWindows = [...(aliases.get('WindowName') ?? '').matchAll(/'(\w+)'/g)].map((m) => m[1]).sort();
+  const tsWindows = [...(aliases.get('WindowName') ?? '').matchAll(/'(\w+)'/g)]
+    .map((m) => m[1])
+    .sort();
   if (cxxWindows.length === 0 || cxxWindows.join(',') !== tsWindows.join(',')) {
-    say(`the windows' names: ${cxxWindows.join(', ')} in forms/desk.cpp, ${tsWindows.join(', ')} in steerwise.d.ts`);
+    say(
+      `the windows' names: ${cxxWindows.join(', ')} in forms/desk.cpp, ${tsWindows.join(', ')} in steerwise.d.ts`,
+    );
   }
   return out;
 }
@@ -311,20 +364,44 @@ export function differences(src) {
 
 const kFaults = [
   ['web/site/pageface.h', 'const char16_t* text, int locked', 'const char16_t* text'],
-  ['web/site/pageface.h', 'steer_post_textbox(const char* control, const char16_t* text', 'steer_post_textbox(const char* control, const char* text'],
+  [
+    'web/site/pageface.h',
+    'steer_post_textbox(const char* control, const char16_t* text',
+    'steer_post_textbox(const char* control, const char* text',
+  ],
   ['web/site/pageface.h', 'int steer_post_focus(', 'void steer_post_focus('],
   ['web/site/pageface.h', 'void steer_post_description(const char16_t* text);', ''],
   ['web/site/pageface.h', 'Show, Hide', 'Hide, Show'],
   ['forms/desk.h', 'Tab, Backtab, Code', 'Backtab, Tab, Code'],
-  ['web/site/messages.js', 'steer_post_line: function (control, x1, y1, x2, y2)', 'steer_post_line: function (control, x1, y2, x2, y1)'],
-  ['web/site/messages.js', "control: UTF8ToString(control), selected", 'control: UTF16ToString(control), selected'],
+  [
+    'web/site/messages.js',
+    'steer_post_line: function (control, x1, y1, x2, y2)',
+    'steer_post_line: function (control, x1, y2, x2, y1)',
+  ],
+  [
+    'web/site/messages.js',
+    "kind: 'option',\n      control: UTF8ToString(control),",
+    "kind: 'option',\n      control: UTF16ToString(control),",
+  ],
   ['web/site/bindings.cpp', '    function("stepFocus", &stepFocus);\n', ''],
-  ['web/site/bindings.cpp', 'void arrow(const std::string& name, int direction)', 'void arrow(const std::string& name, bool direction)'],
+  [
+    'web/site/bindings.cpp',
+    'void arrow(const std::string& name, int direction)',
+    'void arrow(const std::string& name, bool direction)',
+  ],
   ['web/site/bindings.cpp', 'int keyPress(', 'void keyPress('],
   ['web/site/bindings.cpp', '.field("plus", &NumberSymbols::plus)', ''],
   ['web/site/bindings.cpp', '.field("height", &Rect::height)', ''],
-  ['web/site/steerwise.d.ts', 'tabPressed(window: WindowName, backwards: boolean): boolean;', 'tabPressed(window: WindowName): boolean;'],
-  ['web/site/steerwise.d.ts', "export type WindowName = 'fmGeo' | 'fmTire';", "export type WindowName = 'fmGeo' | 'fmTyre';"],
+  [
+    'web/site/steerwise.d.ts',
+    'tabPressed(window: WindowName, backwards: boolean): boolean;',
+    'tabPressed(window: WindowName): boolean;',
+  ],
+  [
+    'web/site/steerwise.d.ts',
+    "export type WindowName = 'fmGeo' | 'fmTire';",
+    "export type WindowName = 'fmGeo' | 'fmTyre';",
+  ],
 ];
 
 const sources = Object.fromEntries(kFiles.map((f) => [f, readFileSync(join(root, f), 'utf8')]));
@@ -344,4 +421,6 @@ for (const [file, from, to] of kFaults) {
   }
 }
 if (failed) process.exit(1);
-console.log(`the boundary agrees: ${kFiles.join(', ')}; ${kFaults.length} seeded faults each found`);
+console.log(
+  `the boundary agrees: ${kFiles.join(', ')}; ${kFaults.length} seeded faults each found`,
+);

@@ -11,9 +11,12 @@ const { test, expect } = require('./lib/engine');
 const { openPage, readState, typeInto } = require('./lib/page');
 
 function settle(page) {
-  return page.evaluate(() => new Promise((done) => {
-    setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
-  }));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
+      }),
+  );
 }
 
 // Ways of leaving a box's whole text selected, and the box that holds it.
@@ -66,7 +69,10 @@ function selectedBox(page) {
   return page.evaluate(() => {
     const e = document.activeElement;
     return e && e.tagName === 'INPUT'
-      ? { id: e.id, whole: e.selectionStart === 0 && e.selectionEnd === e.value.length && e.value.length > 0 }
+      ? {
+          id: e.id,
+          whole: e.selectionStart === 0 && e.selectionEnd === e.value.length && e.value.length > 0,
+        }
       : { id: e ? e.id : '', whole: false };
   });
 }
@@ -77,7 +83,10 @@ for (const s of SELECTIONS) {
       await openPage(page);
       await s.select(page);
       await settle(page);
-      expect(await selectedBox(page), 'the box\'s whole text is selected before the click').toEqual({ id: s.box, whole: true });
+      expect(await selectedBox(page), "the box's whole text is selected before the click").toEqual({
+        id: s.box,
+        whole: true,
+      });
       await click();
       await settle(page);
       return readState(page);
@@ -95,8 +104,13 @@ for (const s of SELECTIONS) {
     });
     expect(byCaption.option, 'the unknown after the caption click').toBe('opTrail');
     expect(byCaption.focus).toBe('opTrail');
-    expect([byCaption.boxes.txinTrail.readOnly, byCaption.boxes.txmmTrail.readOnly, byCaption.bars.scTrail.enabled])
-      .toEqual([true, true, false]);
-    expect(byCaption, 'the caption click leaves the page as the round button\'s does').toEqual(byButton);
+    expect([
+      byCaption.boxes.txinTrail.readOnly,
+      byCaption.boxes.txmmTrail.readOnly,
+      byCaption.bars.scTrail.enabled,
+    ]).toEqual([true, true, false]);
+    expect(byCaption, "the caption click leaves the page as the round button's does").toEqual(
+      byButton,
+    );
   });
 }

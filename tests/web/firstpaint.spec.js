@@ -8,7 +8,18 @@
 'use strict';
 
 const { test, expect } = require('@playwright/test');
-const { BOXES, BARS, OPTIONS, DIAGRAM, openPage, waitReady, readState, barParts, centre, typeInto } = require('./lib/page');
+const {
+  BOXES,
+  BARS,
+  OPTIONS,
+  DIAGRAM,
+  openPage,
+  waitReady,
+  readState,
+  barParts,
+  centre,
+  typeInto,
+} = require('./lib/page');
 
 // Opens the page with its WebAssembly held back; the returned function lets it through.
 async function openHeld(page) {
@@ -30,52 +41,73 @@ async function openHeld(page) {
 // Everything the main window shows: texts and locks, bars (their values, states and the
 // thumbs' places), the options, the button and every coordinate of the diagram.
 function readWindow(page) {
-  return page.evaluate(({ boxes, bars, options, diagram }) => {
-    const byId = (id) => document.getElementById(id);
-    const attributes = (e) => Object.fromEntries([...e.attributes].map((a) => [a.name, a.value]));
-    const rect = (e) => {
-      const b = e.getBoundingClientRect();
-      return [b.x + scrollX, b.y + scrollY, b.width, b.height].map((v) => Math.round(v * 100) / 100);
-    };
-    const state = { boxes: {}, bars: {}, options: {}, diagram: {} };
-    for (const id of boxes) state.boxes[id] = { text: byId(id).value, readOnly: byId(id).readOnly, rect: rect(byId(id)) };
-    for (const id of bars) {
-      const e = byId(id);
-      state.bars[id] = {
-        now: e.getAttribute('aria-valuenow'),
-        min: e.getAttribute('aria-valuemin'),
-        max: e.getAttribute('aria-valuemax'),
-        disabled: e.getAttribute('aria-disabled'),
-        tabindex: e.getAttribute('tabindex'),
-        thumb: rect(e.querySelector('.thumb')),
+  return page.evaluate(
+    ({ boxes, bars, options, diagram }) => {
+      const byId = (id) => document.getElementById(id);
+      const attributes = (e) => Object.fromEntries([...e.attributes].map((a) => [a.name, a.value]));
+      const rect = (e) => {
+        const b = e.getBoundingClientRect();
+        return [b.x + scrollX, b.y + scrollY, b.width, b.height].map(
+          (v) => Math.round(v * 100) / 100,
+        );
       };
-    }
-    for (const id of options) state.options[id] = { checked: byId(id).checked, disabled: byId(id).disabled };
-    state.comTire = byId('comTire').disabled;
-    for (const id of diagram) {
-      const a = attributes(byId(id));
-      state.diagram[id] = ['x1', 'y1', 'x2', 'y2', 'cx', 'cy', 'rx', 'ry'].filter((n) => n in a).map((n) => `${n}=${a[n]}`).join(' ');
-    }
-    state.description = byId('fmGeo-description').textContent;
-    return state;
-  }, { boxes: BOXES, bars: BARS, options: OPTIONS, diagram: DIAGRAM });
+      const state = { boxes: {}, bars: {}, options: {}, diagram: {} };
+      for (const id of boxes)
+        state.boxes[id] = {
+          text: byId(id).value,
+          readOnly: byId(id).readOnly,
+          rect: rect(byId(id)),
+        };
+      for (const id of bars) {
+        const e = byId(id);
+        state.bars[id] = {
+          now: e.getAttribute('aria-valuenow'),
+          min: e.getAttribute('aria-valuemin'),
+          max: e.getAttribute('aria-valuemax'),
+          disabled: e.getAttribute('aria-disabled'),
+          tabindex: e.getAttribute('tabindex'),
+          thumb: rect(e.querySelector('.thumb')),
+        };
+      }
+      for (const id of options)
+        state.options[id] = { checked: byId(id).checked, disabled: byId(id).disabled };
+      state.comTire = byId('comTire').disabled;
+      for (const id of diagram) {
+        const a = attributes(byId(id));
+        state.diagram[id] = ['x1', 'y1', 'x2', 'y2', 'cx', 'cy', 'rx', 'ry']
+          .filter((n) => n in a)
+          .map((n) => `${n}=${a[n]}`)
+          .join(' ');
+      }
+      state.description = byId('fmGeo-description').textContent;
+      return state;
+    },
+    { boxes: BOXES, bars: BARS, options: OPTIONS, diagram: DIAGRAM },
+  );
 }
 
 // Until the page's own deferred work (a box left for nothing, a frame) has run.
-const settle = (page) => page.evaluate(() => new Promise((done) => {
-  setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
-}));
+const settle = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((done) => {
+        setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
+      }),
+  );
 
-const isReady = (page) => page.evaluate(() => ({
-  attribute: document.documentElement.dataset.ready ?? null,
-  mark: performance.getEntriesByName('steerwise-ready').length,
-}));
+const isReady = (page) =>
+  page.evaluate(() => ({
+    attribute: document.documentElement.dataset.ready ?? null,
+    mark: performance.getEntriesByName('steerwise-ready').length,
+  }));
 
 for (const locale of ['en-US', 'de-DE']) {
   test.describe(locale, () => {
     test.use({ locale });
 
-    test('the first paint shows the window as the calculator does once ready @phone', async ({ page }) => {
+    test('the first paint shows the window as the calculator does once ready @phone', async ({
+      page,
+    }) => {
       const release = await openHeld(page);
       const early = await readWindow(page);
       await expect(page.locator('#fmGeo')).toBeVisible();
@@ -86,7 +118,9 @@ for (const locale of ['en-US', 'de-DE']) {
       release();
       await waitReady(page);
       expect(await isReady(page)).toEqual({ attribute: '1', mark: 1 });
-      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      await page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
       expect(early).toEqual(await readWindow(page));
     });
   });
@@ -165,7 +199,11 @@ test.describe('actions before ready', () => {
     });
   }
 
-  test('taps on an arrow and a caption: the same result as after ready @phone', async ({ page, context, hasTouch }) => {
+  test('taps on an arrow and a caption: the same result as after ready @phone', async ({
+    page,
+    context,
+    hasTouch,
+  }) => {
     test.skip(!hasTouch, 'taps need a touch screen: the phone project has one');
     const session = async (p) => {
       const parts = await barParts(p, 'scTrail');
@@ -192,7 +230,8 @@ test.describe('actions before ready', () => {
   // once the kept click has been made, at ready; until then the start's option stays selected.
   test('an option clicked before ready shows selected at ready', async ({ page }) => {
     const release = await openHeld(page);
-    const checked = () => page.evaluate((ids) => ids.filter((id) => document.getElementById(id).checked), OPTIONS);
+    const checked = () =>
+      page.evaluate((ids) => ids.filter((id) => document.getElementById(id).checked), OPTIONS);
     const start = await checked();
     await page.locator('#opRake').click();
     await page.locator('#opTrail-label .caption').click();

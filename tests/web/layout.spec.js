@@ -38,20 +38,23 @@ async function desktopGeometry() {
 // The page's rectangle for each named control of a window, in CSS pixels from its client
 // area's top-left corner; an option button stands as its label, caption and button together.
 function pageGeometry(page, windowName, names) {
-  return page.evaluate(({ windowName, names }) => {
-    const client = document.getElementById(`${windowName}-client`);
-    const c = client.getBoundingClientRect();
-    const origin = { x: c.x + client.clientLeft, y: c.y + client.clientTop };
-    const controls = {};
-    for (const id of names) {
-      const e = document.getElementById(id);
-      if (!e) continue;
-      const target = e.type === 'radio' ? e.closest('label') : e;
-      const r = target.getBoundingClientRect();
-      controls[id] = [r.x - origin.x, r.y - origin.y, r.width, r.height];
-    }
-    return { client: [client.clientWidth, client.clientHeight], controls };
-  }, { windowName, names });
+  return page.evaluate(
+    ({ windowName, names }) => {
+      const client = document.getElementById(`${windowName}-client`);
+      const c = client.getBoundingClientRect();
+      const origin = { x: c.x + client.clientLeft, y: c.y + client.clientTop };
+      const controls = {};
+      for (const id of names) {
+        const e = document.getElementById(id);
+        if (!e) continue;
+        const target = e.type === 'radio' ? e.closest('label') : e;
+        const r = target.getBoundingClientRect();
+        controls[id] = [r.x - origin.x, r.y - origin.y, r.width, r.height];
+      }
+      return { client: [client.clientWidth, client.clientHeight], controls };
+    },
+    { windowName, names },
+  );
 }
 
 // Everything that could make the page scroll sideways or cut a control off, at the
@@ -61,18 +64,23 @@ function overflow(page, ids) {
     const width = document.documentElement.clientWidth;
     const problems = [];
     const scroller = document.scrollingElement;
-    if (scroller.scrollWidth > width) problems.push(`the page is ${scroller.scrollWidth} px wide in ${width}`);
+    if (scroller.scrollWidth > width)
+      problems.push(`the page is ${scroller.scrollWidth} px wide in ${width}`);
     for (const id of controls) {
       const e = document.getElementById(id);
       if (!e.checkVisibility()) continue;
       const target = e.type === 'radio' ? e.closest('label') || e : e;
       const r = target.getBoundingClientRect();
-      if (r.left < -0.5 || r.right > width + 0.5) problems.push(`${id} spans ${r.left} to ${r.right}`);
+      if (r.left < -0.5 || r.right > width + 0.5)
+        problems.push(`${id} spans ${r.left} to ${r.right}`);
       if (e.tagName === 'INPUT' && e.type === 'text' && e.scrollWidth > e.clientWidth + 1) {
         problems.push(`${id} cuts its text "${e.value}" off`);
       }
-      if (target.tagName !== 'INPUT' && (target.scrollWidth > target.clientWidth + 1
-        || target.scrollHeight > target.clientHeight + 1)) {
+      if (
+        target.tagName !== 'INPUT' &&
+        (target.scrollWidth > target.clientWidth + 1 ||
+          target.scrollHeight > target.clientHeight + 1)
+      ) {
         problems.push(`${id} cuts its caption off`);
       }
     }
@@ -82,13 +90,17 @@ function overflow(page, ids) {
 
 // Touch targets smaller than a finger, where the layout is the phone's.
 function smallTargets(page, ids) {
-  return page.evaluate((controls) => controls.flatMap((id) => {
-    const e = document.getElementById(id);
-    if (!e.checkVisibility()) return [];
-    const target = e.type === 'radio' ? e.closest('label') || e : e;
-    const r = target.getBoundingClientRect();
-    return r.height < 44 - 0.5 ? [`${id} is ${r.height} px high`] : [];
-  }), ids);
+  return page.evaluate(
+    (controls) =>
+      controls.flatMap((id) => {
+        const e = document.getElementById(id);
+        if (!e.checkVisibility()) return [];
+        const target = e.type === 'radio' ? e.closest('label') || e : e;
+        const r = target.getBoundingClientRect();
+        return r.height < 44 - 0.5 ? [`${id} is ${r.height} px high`] : [];
+      }),
+    ids,
+  );
 }
 
 async function openTire(page) {
@@ -99,62 +111,90 @@ async function openTire(page) {
 test.describe('layout', () => {
   test.skip(({ isMobile }) => isMobile, 'widths are set one by one here');
 
-  for (const [width, height] of [[1280, 800], [1366, 768], [1024, 768]]) {
-    test(`at ${width} x ${height}, every control of both windows at the desktop's place and size, at the page's scale`,
-      async ({ page }) => {
-        const desktop = await desktopGeometry();
-        const scale = desktop.twipsPerPixel / PAGE_TWIPS_PER_PIXEL;
-        await page.setViewportSize({ width, height });
-        await openPage(page);
-        await openTire(page);
-        for (const windowName of ['fmGeo', 'fmTire']) {
-          const want = desktop[windowName];
-          expect(want, `the desktop shows ${windowName}`).toBeTruthy();
-          const names = Object.keys(want.controls);
-          const got = await pageGeometry(page, windowName, names);
-          expect(Object.keys(got.controls).sort(), `${windowName}'s controls on the page`).toEqual(names.sort());
-          // The desktop rounds each edge to its whole pixel, half a pixel at most, which is
-          // three quarters of a pixel at the page's scale.
-          const near = (what, v, desktopPixels) => {
-            const px = desktopPixels * scale;
-            expect(Math.abs(v - px), `${what} ${v}, not ${px}`).toBeLessThanOrEqual(1);
-          };
-          want.client.forEach((v, i) => near(`${windowName} ${['width', 'height'][i]}`, got.client[i], v));
-          for (const [id, { rect }] of Object.entries(want.controls)) {
-            rect.forEach((v, i) => near(`${id} ${['left', 'top', 'width', 'height'][i]}`, got.controls[id][i], v));
-          }
+  for (const [width, height] of [
+    [1280, 800],
+    [1366, 768],
+    [1024, 768],
+  ]) {
+    test(`at ${width} x ${height}, every control of both windows at the desktop's place and size, at the page's scale`, async ({
+      page,
+    }) => {
+      const desktop = await desktopGeometry();
+      const scale = desktop.twipsPerPixel / PAGE_TWIPS_PER_PIXEL;
+      await page.setViewportSize({ width, height });
+      await openPage(page);
+      await openTire(page);
+      for (const windowName of ['fmGeo', 'fmTire']) {
+        const want = desktop[windowName];
+        expect(want, `the desktop shows ${windowName}`).toBeTruthy();
+        const names = Object.keys(want.controls);
+        const got = await pageGeometry(page, windowName, names);
+        expect(Object.keys(got.controls).sort(), `${windowName}'s controls on the page`).toEqual(
+          names.sort(),
+        );
+        // The desktop rounds each edge to its whole pixel, half a pixel at most, which is
+        // three quarters of a pixel at the page's scale.
+        const near = (what, v, desktopPixels) => {
+          const px = desktopPixels * scale;
+          expect(Math.abs(v - px), `${what} ${v}, not ${px}`).toBeLessThanOrEqual(1);
+        };
+        want.client.forEach((v, i) =>
+          near(`${windowName} ${['width', 'height'][i]}`, got.client[i], v),
+        );
+        for (const [id, { rect }] of Object.entries(want.controls)) {
+          rect.forEach((v, i) =>
+            near(`${id} ${['left', 'top', 'width', 'height'][i]}`, got.controls[id][i], v),
+          );
         }
-        const centred = await page.evaluate(() => {
-          const w = document.getElementById('fmGeo').getBoundingClientRect();
-          return Math.abs((w.left + w.right) / 2 - document.documentElement.clientWidth / 2);
-        });
-        expect(centred).toBeLessThan(1);
+      }
+      const centred = await page.evaluate(() => {
+        const w = document.getElementById('fmGeo').getBoundingClientRect();
+        return Math.abs((w.left + w.right) / 2 - document.documentElement.clientWidth / 2);
       });
+      expect(centred).toBeLessThan(1);
+    });
   }
 
-  for (const [width, height] of [[1280, 800], [1024, 768], [390, 844], [320, 640]]) {
-    test(`at ${width} x ${height}, every target at least 24 x 24 CSS px, the scroll bars' parts too`, async ({ browser }) => {
+  for (const [width, height] of [
+    [1280, 800],
+    [1024, 768],
+    [390, 844],
+    [320, 640],
+  ]) {
+    test(`at ${width} x ${height}, every target at least 24 x 24 CSS px, the scroll bars' parts too`, async ({
+      browser,
+    }) => {
       const narrow = width < NARROW_BELOW;
-      const context = await browser.newContext({ viewport: { width, height }, isMobile: narrow, hasTouch: narrow });
+      const context = await browser.newContext({
+        viewport: { width, height },
+        isMobile: narrow,
+        hasTouch: narrow,
+      });
       const page = await context.newPage();
       try {
         await openPage(page);
         await openTire(page);
-        const small = await page.evaluate(({ bars }) => {
-          const out = [];
-          const check = (what, e) => {
-            const r = e.getBoundingClientRect();
-            if (r.width < 24 - 0.01 || r.height < 24 - 0.01) out.push(`${what} is ${r.width} x ${r.height}`);
-          };
-          const targets = document.querySelectorAll('#windows :is(input, button, [role=slider], label.option)');
-          for (const e of targets) check(e.id || e.closest('[id]').id, e);
-          for (const id of bars) {
-            const bar = document.getElementById(id);
-            bar.querySelectorAll('.arrow').forEach((a, i) => check(`${id} arrow ${i}`, a));
-            check(`${id} thumb`, bar.querySelector('.thumb'));
-          }
-          return out;
-        }, { bars: BARS });
+        const small = await page.evaluate(
+          ({ bars }) => {
+            const out = [];
+            const check = (what, e) => {
+              const r = e.getBoundingClientRect();
+              if (r.width < 24 - 0.01 || r.height < 24 - 0.01)
+                out.push(`${what} is ${r.width} x ${r.height}`);
+            };
+            const targets = document.querySelectorAll(
+              '#windows :is(input, button, [role=slider], label.option)',
+            );
+            for (const e of targets) check(e.id || e.closest('[id]').id, e);
+            for (const id of bars) {
+              const bar = document.getElementById(id);
+              bar.querySelectorAll('.arrow').forEach((a, i) => check(`${id} arrow ${i}`, a));
+              check(`${id} thumb`, bar.querySelector('.thumb'));
+            }
+            return out;
+          },
+          { bars: BARS },
+        );
         expect(small).toEqual([]);
       } finally {
         await context.close();
@@ -164,7 +204,11 @@ test.describe('layout', () => {
 
   for (const width of [320, 390, 414]) {
     test(`at ${width} CSS px the tyre window's title reads whole`, async ({ browser }) => {
-      const context = await browser.newContext({ viewport: { width, height: 740 }, isMobile: true, hasTouch: true });
+      const context = await browser.newContext({
+        viewport: { width, height: 740 },
+        isMobile: true,
+        hasTouch: true,
+      });
       const page = await context.newPage();
       try {
         await openPage(page);
@@ -182,13 +226,18 @@ test.describe('layout', () => {
             text: h.textContent,
             cut: h.scrollWidth > h.clientWidth + 1 || h.scrollHeight > h.clientHeight + 1,
             inBar: r.top >= bar.top - 0.5 && r.bottom <= bar.bottom + 0.5,
-            lastShown: last.right <= document.documentElement.clientWidth + 0.5 && last.bottom <= bar.bottom + 0.5
-              && last.width > 0,
+            lastShown:
+              last.right <= document.documentElement.clientWidth + 0.5 &&
+              last.bottom <= bar.bottom + 0.5 &&
+              last.width > 0,
             ellipsis: getComputedStyle(h).textOverflow,
           };
         });
         expect(title).toEqual({
-          text: 'Estimate Diameter From Metric Tire Size', cut: false, inBar: true, lastShown: true,
+          text: 'Estimate Diameter From Metric Tire Size',
+          cut: false,
+          inBar: true,
+          lastShown: true,
           ellipsis: 'clip',
         });
       } finally {
@@ -199,26 +248,29 @@ test.describe('layout', () => {
 
   for (const width of [320, 375, 414, 600, 660, 800, 1009, 1024]) {
     const narrow = width < NARROW_BELOW;
-    test(`at ${width} CSS px: no sideways scrolling, nothing cut off${narrow ? ', targets a finger can hit' : ''}`,
-      async ({ browser }) => {
-        const context = await browser.newContext({
-          viewport: { width, height: 740 }, isMobile: width < 659, hasTouch: width < 659,
-        });
-        const page = await context.newPage();
-        try {
-          await openPage(page);
-          expect(await overflow(page, CONTROLS)).toEqual([]);
-          if (narrow) expect(await smallTargets(page, CONTROLS)).toEqual([]);
-          await openTire(page);
-          expect(await overflow(page, [...CONTROLS, ...TIRE_CONTROLS])).toEqual([]);
-          if (narrow) expect(await smallTargets(page, TIRE_CONTROLS)).toEqual([]);
-        } finally {
-          await context.close();
-        }
+    test(`at ${width} CSS px: no sideways scrolling, nothing cut off${narrow ? ', targets a finger can hit' : ''}`, async ({
+      browser,
+    }) => {
+      const context = await browser.newContext({
+        viewport: { width, height: 740 },
+        isMobile: width < 659,
+        hasTouch: width < 659,
       });
+      const page = await context.newPage();
+      try {
+        await openPage(page);
+        expect(await overflow(page, CONTROLS)).toEqual([]);
+        if (narrow) expect(await smallTargets(page, CONTROLS)).toEqual([]);
+        await openTire(page);
+        expect(await overflow(page, [...CONTROLS, ...TIRE_CONTROLS])).toEqual([]);
+        if (narrow) expect(await smallTargets(page, TIRE_CONTROLS)).toEqual([]);
+      } finally {
+        await context.close();
+      }
+    });
   }
 
-  test('a dark browser keeps the window\'s own light colours', async ({ browser }) => {
+  test("a dark browser keeps the window's own light colours", async ({ browser }) => {
     const context = await browser.newContext({ colorScheme: 'dark' });
     const page = await context.newPage();
     try {

@@ -23,21 +23,35 @@ const LANGUAGES = [
 ];
 
 function settle(page) {
-  return page.evaluate(() => new Promise((done) => {
-    setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
-  }));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
+      }),
+  );
 }
 
 // The browser's own way of writing numbers in its first language, from whole formatted
 // strings.
 function browserNumbers(page) {
   return page.evaluate(() => {
-    const format = (v, d) => new Intl.NumberFormat(navigator.languages[0], {
-      minimumFractionDigits: d, maximumFractionDigits: d, useGrouping: false,
-    }).format(v);
+    const format = (v, d) =>
+      new Intl.NumberFormat(navigator.languages[0], {
+        minimumFractionDigits: d,
+        maximumFractionDigits: d,
+        useGrouping: false,
+      }).format(v);
     const half = format(0.5, 1);
     return {
-      start: [format(25, 2), format(635, 0), format(25, 1), format(3.78, 2), format(96, 0), format(1.86, 2), format(47, 0)],
+      start: [
+        format(25, 2),
+        format(635, 0),
+        format(25, 1),
+        format(3.78, 2),
+        format(96, 0),
+        format(1.86, 2),
+        format(47, 0),
+      ],
       zero: format(0, 0),
       decimal: half.slice(format(0, 0).length, half.length - format(5, 0).length),
       minusTen: format(-10, 0),
@@ -48,24 +62,38 @@ function browserNumbers(page) {
 // Writes a plain number with the browser's digits and separator.
 function inBrowserDigits(numbers, plain) {
   const zero = numbers.zero.codePointAt(0);
-  return [...plain].map((c) => {
-    if (c >= '0' && c <= '9') return String.fromCodePoint(zero + (c.charCodeAt(0) - 48));
-    if (c === '.') return numbers.decimal;
-    return c;
-  }).join('');
+  return [...plain]
+    .map((c) => {
+      if (c >= '0' && c <= '9') return String.fromCodePoint(zero + (c.charCodeAt(0) - 48));
+      if (c === '.') return numbers.decimal;
+      return c;
+    })
+    .join('');
 }
 
 // Each bar's value as a screen reader hears it: the number in the browser's digits, then
 // what the bar counts in.
 async function expectBarWords(page, numbers) {
-  const bars = await page.evaluate((ids) => ids.map((id) => {
-    const e = document.getElementById(id);
-    return [id, Number(e.getAttribute('aria-valuenow')), e.getAttribute('aria-valuetext')];
-  }), BARS);
+  const bars = await page.evaluate(
+    (ids) =>
+      ids.map((id) => {
+        const e = document.getElementById(id);
+        return [id, Number(e.getAttribute('aria-valuenow')), e.getAttribute('aria-valuetext')];
+      }),
+    BARS,
+  );
   for (const [id, now, text] of bars) {
     const unit = id === 'scRake' ? 'degrees' : 'millimetres';
-    expect(text, id).toMatch(new RegExp(`(^|[^0-9\\p{Nd}])${inBrowserDigits(numbers, String(Math.abs(now)))} ${unit}$`, 'u'));
-    expect(/^\p{Nd}/u.test(text), `${id}: "${text}" begins with a digit where it is not negative`).toBe(now >= 0);
+    expect(text, id).toMatch(
+      new RegExp(
+        `(^|[^0-9\\p{Nd}])${inBrowserDigits(numbers, String(Math.abs(now)))} ${unit}$`,
+        'u',
+      ),
+    );
+    expect(
+      /^\p{Nd}/u.test(text),
+      `${id}: "${text}" begins with a digit where it is not negative`,
+    ).toBe(now >= 0);
   }
 }
 
@@ -76,7 +104,9 @@ for (const language of LANGUAGES.filter((l) => !only || only.includes(l.browser)
     test.use({ locale: language.browser });
     test.skip(({ isMobile }) => isMobile, 'languages are compared at desktop width');
 
-    test('shows, takes and reads back numbers as the desktop does in the same language', async ({ page }) => {
+    test('shows, takes and reads back numbers as the desktop does in the same language', async ({
+      page,
+    }) => {
       const desktop = new Desktop(language.desktop);
       try {
         await openPage(page);
@@ -98,19 +128,37 @@ for (const language of LANGUAGES.filter((l) => !only || only.includes(l.browser)
           // Every box read back as it shows, the locked ones too.
           ...BOXES.map((box) => ({ do: 'enter', box })),
           { do: 'option', name: 'opTrail' },
-          { do: 'type', box: 'txmmOffset', text: inBrowserDigits(numbers, '-45.6'), finish: 'enter' },
+          {
+            do: 'type',
+            box: 'txmmOffset',
+            text: inBrowserDigits(numbers, '-45.6'),
+            finish: 'enter',
+          },
           ...BOXES.map((box) => ({ do: 'enter', box })),
           { do: 'option', name: 'opOffset' },
           { do: 'tireOpen' },
-          { do: 'tireEstimate', texts: [inBrowserDigits(numbers, '120'), inBrowserDigits(numbers, '70'), inBrowserDigits(numbers, '16.5')] },
+          {
+            do: 'tireEstimate',
+            texts: [
+              inBrowserDigits(numbers, '120'),
+              inBrowserDigits(numbers, '70'),
+              inBrowserDigits(numbers, '16.5'),
+            ],
+          },
         ];
         for (const [i, a] of actions.entries()) {
           const before = await readState(page);
-          expect(await playable(page, a, before), `action ${i + 1} can be played: ${JSON.stringify(a)}`).toBe(true);
+          expect(
+            await playable(page, a, before),
+            `action ${i + 1} can be played: ${JSON.stringify(a)}`,
+          ).toBe(true);
           await play(page, a);
           await settle(page);
           const answer = await desktop.send(a);
-          expect(differences(await readState(page), answer.state), `after ${JSON.stringify(a)}`).toEqual([]);
+          expect(
+            differences(await readState(page), answer.state),
+            `after ${JSON.stringify(a)}`,
+          ).toEqual([]);
         }
         // The size in the browser's digits was taken: the window hid.
         expect((await readState(page)).tire.visible).toBe(false);

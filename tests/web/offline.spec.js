@@ -20,12 +20,17 @@ async function expectStarted(page) {
   await expect(page.locator('#txmmOffset')).toHaveValue('46');
 }
 
-test('after the first visit it opens with no network, from its own cached files', async ({ browser, baseURL }) => {
+test('after the first visit it opens with no network, from its own cached files', async ({
+  browser,
+  baseURL,
+}) => {
   const context = await browser.newContext();
   try {
     const page = await context.newPage();
     await openPage(page);
-    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
     const cached = await page.evaluate(async () => {
       const out = [];
       for (const name of await caches.keys()) {
@@ -40,7 +45,10 @@ test('after the first visit it opens with no network, from its own cached files'
     // One cache, named for the release, so that the next one replaces it whole.
     const names = [...new Set(cached.map((c) => c.name))];
     expect(names).toHaveLength(1);
-    const version = await page.locator('#version').textContent().catch(() => null);
+    const version = await page
+      .locator('#version')
+      .textContent()
+      .catch(() => null);
     if (version) expect(names[0]).toContain(version.trim());
 
     await context.setOffline(true);
@@ -69,7 +77,9 @@ test('where no service worker may run, it works all the same', async ({ browser 
   }
 });
 
-test('where the browser has no service workers at all (plain http, a private window)', async ({ browser }) => {
+test('where the browser has no service workers at all (plain http, a private window)', async ({
+  browser,
+}) => {
   const context = await browser.newContext();
   try {
     await context.addInitScript(() => {
@@ -78,7 +88,9 @@ test('where the browser has no service workers at all (plain http, a private win
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(m.text());
+    });
     await openPage(page);
     expect(await page.evaluate(() => 'serviceWorker' in navigator)).toBe(false);
     await expectStarted(page);
@@ -94,10 +106,14 @@ test('served from a sub-folder, it finds all its files there', async ({ browser 
     const page = await context.newPage();
     const outside = [];
     const base = process.env.STEER_WEB_SUBFOLDER_URL;
-    context.on('request', (r) => { if (!r.url().startsWith(base)) outside.push(r.url()); });
+    context.on('request', (r) => {
+      if (!r.url().startsWith(base)) outside.push(r.url());
+    });
     await openPage(page, base);
     await expectStarted(page);
-    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
     expect(outside).toEqual([]);
   } finally {
     await context.close();

@@ -25,20 +25,33 @@ const out = process.env.STEER_WEB_OUT || path.join(root, 'build', 'web-test');
 const engine = process.env.STEER_WEB_ENGINE || 'chromium';
 
 // What every engine runs; Chromium runs every spec.
-const EVERY_ENGINE = ['worked.spec.js', 'random.spec.js', 'locales.spec.js', 'caption.spec.js', 'unknown.spec.js',
-  'wheel.spec.js', 'touch.spec.js', 'screens.spec.js', 'spoken.spec.js'];
+const EVERY_ENGINE = [
+  'worked.spec.js',
+  'random.spec.js',
+  'locales.spec.js',
+  'caption.spec.js',
+  'unknown.spec.js',
+  'wheel.spec.js',
+  'touch.spec.js',
+  'screens.spec.js',
+  'spoken.spec.js',
+];
 // Fewer random sessions in the other engines: the sessions are the same in each, and
 // Chromium plays the most of them.
 if (engine !== 'chromium' && !process.env.STEER_WEB_SESSIONS) process.env.STEER_WEB_SESSIONS = '1';
 // MiniBrowser takes its language from LANG, and only from a locale the system has:
 // the three the install script makes.
-if (engine === 'webkit' && !process.env.STEER_WEB_LANGUAGES) process.env.STEER_WEB_LANGUAGES = 'en-US,de-DE,fr-FR';
+if (engine === 'webkit' && !process.env.STEER_WEB_LANGUAGES)
+  process.env.STEER_WEB_LANGUAGES = 'en-US,de-DE,fr-FR';
 
 // Chosen once, in the runner; its workers inherit the environment.
 function freePort() {
-  return execFileSync('python3', ['-c',
+  return execFileSync('python3', [
+    '-c',
     'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])',
-  ]).toString().trim();
+  ])
+    .toString()
+    .trim();
 }
 if (!process.env.STEER_WEB_PORT) process.env.STEER_WEB_PORT = freePort();
 if (!process.env.STEER_WEB_PARENT_PORT) process.env.STEER_WEB_PARENT_PORT = freePort();
@@ -80,33 +93,42 @@ module.exports = defineConfig({
     launchOptions: {
       executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
       args: [
-        '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--no-first-run', '--disable-sync',
+        '--no-sandbox',
+        '--disable-gpu',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--no-first-run',
+        '--disable-sync',
       ],
     },
   },
-  projects: engine !== 'chromium' ? [{
-    name: engine,
-    testMatch: EVERY_ENGINE,
-    use: {
-      viewport: { width: 1280, height: 800 },
-      // Service workers run only in a secure context: WebKit counts localhost as one, not
-      // its address.
-      ...(engine === 'webkit' ? { baseURL: `http://localhost:${port}/` } : {}),
-    },
-  }] : [
-    { name: 'desktop', use: { viewport: { width: 1280, height: 800 } } },
-    {
-      // What the phone's width changes: the reflowed layout under the pointer and the finger,
-      // and what a screen reader finds in it; the rest is the same page.
-      name: 'phone',
-      grep: /@phone/,
-      use: {
-        viewport: { width: 375, height: 740 },
-        deviceScaleFactor: 2,
-        isMobile: true,
-        hasTouch: true,
-      },
-    },
-  ],
+  projects:
+    engine !== 'chromium'
+      ? [
+          {
+            name: engine,
+            testMatch: EVERY_ENGINE,
+            use: {
+              viewport: { width: 1280, height: 800 },
+              // Service workers run only in a secure context: WebKit counts localhost as one, not
+              // its address.
+              ...(engine === 'webkit' ? { baseURL: `http://localhost:${port}/` } : {}),
+            },
+          },
+        ]
+      : [
+          { name: 'desktop', use: { viewport: { width: 1280, height: 800 } } },
+          {
+            // What the phone's width changes: the reflowed layout under the pointer and the finger,
+            // and what a screen reader finds in it; the rest is the same page.
+            name: 'phone',
+            grep: /@phone/,
+            use: {
+              viewport: { width: 375, height: 740 },
+              deviceScaleFactor: 2,
+              isMobile: true,
+              hasTouch: true,
+            },
+          },
+        ],
 });

@@ -34,9 +34,12 @@ const only = process.env.STEER_WEB_LANGUAGES ? process.env.STEER_WEB_LANGUAGES.s
 
 // Lets what the action queued (the Tab that Enter sends, a refresh) take effect.
 function settle(page) {
-  return page.evaluate(() => new Promise((done) => {
-    setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
-  }));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
+      }),
+  );
 }
 
 function describe(a) {
@@ -67,15 +70,15 @@ test.describe('random sessions against the desktop', () => {
             fs.mkdirSync(path.dirname(log), { recursive: true });
             fs.writeFileSync(log, played.map((p) => `${JSON.stringify(p)}\n`).join(''));
             return [
-              `session seed ${seed} (${language.browser}) differs after action ${at + 1} of the session`
-                + ` (played action ${played.length})`
-                + `${step === undefined ? '' : `, drag step ${step + 1}`}: ${describe(a)}`,
+              `session seed ${seed} (${language.browser}) differs after action ${at + 1} of the session` +
+                ` (played action ${played.length})` +
+                `${step === undefined ? '' : `, drag step ${step + 1}`}: ${describe(a)}`,
               ...diff.map((d) => `  ${d}`),
               `actions played (${played.length}), in ${log}:`,
               ...played.map((p, i) => `  ${i + 1}. ${describe(p)}`),
               'replay in the page:',
-              `  (cd tests/web && STEER_WEB_ENGINE=${ENGINE} STEER_WEB_SEED=${seed} STEER_WEB_SESSIONS=1 STEER_WEB_LANGUAGES=${language.browser}`
-                + ` STEER_WEB_ACTIONS=${at + 1} npx playwright test random --project ${testInfo.project.name})`,
+              `  (cd tests/web && STEER_WEB_ENGINE=${ENGINE} STEER_WEB_SEED=${seed} STEER_WEB_SESSIONS=1 STEER_WEB_LANGUAGES=${language.browser}` +
+                ` STEER_WEB_ACTIONS=${at + 1} npx playwright test random --project ${testInfo.project.name})`,
               'replay on the desktop:',
               `  ${desktop.command(log)}`,
             ].join('\n');
@@ -88,8 +91,13 @@ test.describe('random sessions against the desktop', () => {
             // Each action's handlers, as the desktop ran them.
             const sameHandlers = async (i, a, desktopTrace) => {
               const trace = await takeTrace(page);
-              const diff = JSON.stringify(trace) === JSON.stringify(desktopTrace) ? []
-                : [`the page ran ${JSON.stringify(trace)}`, `the desktop ${JSON.stringify(desktopTrace)}`];
+              const diff =
+                JSON.stringify(trace) === JSON.stringify(desktopTrace)
+                  ? []
+                  : [
+                      `the page ran ${JSON.stringify(trace)}`,
+                      `the desktop ${JSON.stringify(desktopTrace)}`,
+                    ];
               expectSame(diff, () => report(i, a, diff));
             };
             await sameHandlers(-1, { do: 'open' }, started.trace);
@@ -137,7 +145,10 @@ test.describe('random sessions against the desktop', () => {
               console.log(text);
               testInfo.annotations.push({ type: `${ENGINE} cannot`, description: text });
             }
-            expect(played.length, 'a session that plays almost nothing tests nothing').toBeGreaterThan(length / 2);
+            expect(
+              played.length,
+              'a session that plays almost nothing tests nothing',
+            ).toBeGreaterThan(length / 2);
           } finally {
             desktop.close();
           }

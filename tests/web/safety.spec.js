@@ -37,26 +37,40 @@ async function exercise(page) {
   await page.locator('#opTrail').click();
   await page.locator('#opOffset').click();
   await page.locator('#comTire').click();
-  for (const [box, text] of [['Text1', '120'], ['Text2', '70'], ['Text3', '17']]) await typeInto(page, box, text);
+  for (const [box, text] of [
+    ['Text1', '120'],
+    ['Text2', '70'],
+    ['Text3', '17'],
+  ])
+    await typeInto(page, box, text);
   await page.locator('#comEstimate').click();
   await expect(page.locator('#txmmDiameter')).toHaveValue('600');
 }
 
-test('the policy is in force, a whole session trips it nowhere, and nothing is logged as an error', async ({ browser }) => {
+test('the policy is in force, a whole session trips it nowhere, and nothing is logged as an error', async ({
+  browser,
+}) => {
   const context = await browser.newContext();
   const errors = [];
   try {
     await watch(context);
     const page = await context.newPage();
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(m.text());
+    });
     page.on('pageerror', (e) => errors.push(`uncaught: ${e.message}`));
     await openPage(page);
     const policy = await page.evaluate(() => {
       const meta = document.querySelector('meta[http-equiv="Content-Security-Policy" i]');
       return meta ? meta.content : '';
     });
-    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/)).filter((d) => d[0])
-      .map(([name, ...values]) => [name, values]));
+    const directives = Object.fromEntries(
+      policy
+        .split(';')
+        .map((d) => d.trim().split(/\s+/))
+        .filter((d) => d[0])
+        .map(([name, ...values]) => [name, values]),
+    );
     const scripts = directives['script-src'] || directives['default-src'] || [];
     expect(scripts).not.toContain("'unsafe-inline'");
     expect(scripts).not.toContain("'unsafe-eval'");
@@ -72,9 +86,15 @@ test('the policy is in force, a whole session trips it nowhere, and nothing is l
       s.textContent = 'window.__ran = true';
       document.head.append(s);
       // Evaluated code runs with the policy waived: try eval from a later task of the page.
-      const evaluated = await new Promise((done) => setTimeout(() => {
-        try { done(window.eval('1 + 1') === 2); } catch { done(false); }
-      }, 0));
+      const evaluated = await new Promise((done) =>
+        setTimeout(() => {
+          try {
+            done(window.eval('1 + 1') === 2);
+          } catch {
+            done(false);
+          }
+        }, 0),
+      );
       await new Promise((done) => setTimeout(done, 0));
       return { inline: window.__ran === true, evaluated, violations: window.__violations.length };
     });
@@ -84,18 +104,24 @@ test('the policy is in force, a whole session trips it nowhere, and nothing is l
   }
 });
 
-test('no request goes anywhere but the page\'s origin, and nothing is kept', async ({ browser, baseURL }) => {
+test("no request goes anywhere but the page's origin, and nothing is kept", async ({
+  browser,
+  baseURL,
+}) => {
   const context = await browser.newContext();
   try {
     const origin = new URL(baseURL).origin;
     const elsewhere = [];
     context.on('request', (r) => {
       const url = new URL(r.url());
-      if (url.origin !== origin && url.protocol !== 'data:' && url.protocol !== 'blob:') elsewhere.push(r.url());
+      if (url.origin !== origin && url.protocol !== 'data:' && url.protocol !== 'blob:')
+        elsewhere.push(r.url());
     });
     const page = await context.newPage();
     await openPage(page);
-    await page.evaluate(async () => { if (navigator.serviceWorker) await navigator.serviceWorker.ready; });
+    await page.evaluate(async () => {
+      if (navigator.serviceWorker) await navigator.serviceWorker.ready;
+    });
     await exercise(page);
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === '1');

@@ -13,7 +13,12 @@ const { test, expect, ENGINE } = require('./lib/engine');
 const { BOXES, BARS, openPage, typeInto, focused } = require('./lib/page');
 
 const REGIONS = ['announcement', 'fmGeo-refusal'];
-const BAR_UNITS = { scDiameter: 'millimetres', scRake: 'degrees', scTrail: 'millimetres', scOffset: 'millimetres' };
+const BAR_UNITS = {
+  scDiameter: 'millimetres',
+  scRake: 'degrees',
+  scTrail: 'millimetres',
+  scOffset: 'millimetres',
+};
 
 // Every text the regions are given from now on, in order, as a screen reader would hear them:
 // each one, however many come within one task.
@@ -23,21 +28,34 @@ function listen(page) {
     for (const id of ids) {
       new MutationObserver((records) => {
         for (const r of records) {
-          const texts = r.type === 'characterData' ? [r.target.textContent] : [...r.addedNodes].map((n) => n.textContent);
+          const texts =
+            r.type === 'characterData'
+              ? [r.target.textContent]
+              : [...r.addedNodes].map((n) => n.textContent);
           for (const text of texts) if (text) window.heard.push({ region: id, text });
         }
-      }).observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+      }).observe(document.getElementById(id), {
+        childList: true,
+        characterData: true,
+        subtree: true,
+      });
     }
   }, REGIONS);
 }
 
 const heard = (page) => page.evaluate(() => window.heard);
-const said = async (page) => (await heard(page)).filter((h) => h.region === 'announcement').map((h) => h.text);
+const said = async (page) =>
+  (await heard(page)).filter((h) => h.region === 'announcement').map((h) => h.text);
 const value = (page, id) => page.evaluate((eid) => document.getElementById(eid).value, id);
 
 // A quantity as its boxes show it, in the answer's words: "Trail 3.78 inches, 96 millimetres."
 async function shownAs(page, title) {
-  const boxes = { 'Wheel diameter': ['txinDiameter', 'txmmDiameter'], Rake: ['txRake'], Trail: ['txinTrail', 'txmmTrail'], Offset: ['txinOffset', 'txmmOffset'] };
+  const boxes = {
+    'Wheel diameter': ['txinDiameter', 'txmmDiameter'],
+    Rake: ['txRake'],
+    Trail: ['txinTrail', 'txmmTrail'],
+    Offset: ['txinOffset', 'txmmOffset'],
+  };
   const units = { txin: 'inches', txmm: 'millimetres', txRa: 'degrees' };
   const parts = [];
   for (const id of boxes[title]) parts.push(`${await value(page, id)} ${units[id.slice(0, 4)]}`);
@@ -69,11 +87,19 @@ async function expectInTree(page, id) {
     const cdp = await page.context().newCDPSession(page);
     try {
       const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
-      const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+      const { nodeId } = await cdp.send('DOM.querySelector', {
+        nodeId: root.nodeId,
+        selector: `#${id}`,
+      });
+      const { nodes } = await cdp.send('Accessibility.getPartialAXTree', {
+        nodeId,
+        fetchRelatives: false,
+      });
       const live = nodes[0].properties?.find((p) => p.name === 'live')?.value.value;
-      expect({ ignored: nodes[0].ignored, role: nodes[0].role?.value, live }, `${id} in Chromium's tree`)
-        .toEqual({ ignored: false, role: 'status', live: 'polite' });
+      expect(
+        { ignored: nodes[0].ignored, role: nodes[0].role?.value, live },
+        `${id} in Chromium's tree`,
+      ).toEqual({ ignored: false, role: 'status', live: 'polite' });
     } finally {
       await cdp.detach();
     }
@@ -86,9 +112,13 @@ test.describe('the answer and a refusal, told', () => {
     await listen(page);
   });
 
-  test('the regions are in the accessibility tree, empty at the start and after a change', async ({ page }) => {
+  test('the regions are in the accessibility tree, empty at the start and after a change', async ({
+    page,
+  }) => {
     for (const id of REGIONS) {
-      expect(await page.evaluate((rid) => document.getElementById(rid).textContent, id), id).toBe('');
+      expect(await page.evaluate((rid) => document.getElementById(rid).textContent, id), id).toBe(
+        '',
+      );
       await expectInTree(page, id);
     }
     await typeInto(page, 'txmmTrail', '80');
@@ -97,7 +127,9 @@ test.describe('the answer and a refusal, told', () => {
     for (const id of REGIONS) await expectInTree(page, id);
   });
 
-  test('a typed value: the unknown said as the boxes show it, the focus where the Tab put it; a value held at a limit', async ({ page }) => {
+  test('a typed value: the unknown said as the boxes show it, the focus where the Tab put it; a value held at a limit', async ({
+    page,
+  }) => {
     await page.locator('#opRake').click();
     await expect.poll(() => said(page)).toEqual(['Rake 25.0 degrees.']);
     await typeInto(page, 'txmmTrail', '80');
@@ -111,14 +143,18 @@ test.describe('the answer and a refusal, told', () => {
     await page.keyboard.press('Enter');
     await expect.poll(() => said(page)).toHaveLength(3);
     expect(await value(page, 'txmmTrail')).toBe('300');
-    expect((await said(page))[2]).toBe(`${await shownAs(page, 'Rake')} Trail limited to ${(await shownAs(page, 'Trail')).slice('Trail '.length)}`);
+    expect((await said(page))[2]).toBe(
+      `${await shownAs(page, 'Rake')} Trail limited to ${(await shownAs(page, 'Trail')).slice('Trail '.length)}`,
+    );
   });
 
-  test('a bar step: the answer and the bar\'s value in words', async ({ page }) => {
+  test("a bar step: the answer and the bar's value in words", async ({ page }) => {
     await page.locator('#scTrail').focus();
     await page.keyboard.press('ArrowRight');
     expect(await answer(page)).toBe(await shownAs(page, 'Offset'));
-    expect(await page.evaluate(() => document.getElementById('scTrail').getAttribute('aria-valuetext'))).toBe('97 millimetres');
+    expect(
+      await page.evaluate(() => document.getElementById('scTrail').getAttribute('aria-valuetext')),
+    ).toBe('97 millimetres');
     expect(await focused(page)).toBe('scTrail');
   });
 
@@ -129,10 +165,15 @@ test.describe('the answer and a refusal, told', () => {
     // Five steps within one task: no answer can be told between them.
     await page.evaluate(() => {
       const bar = document.getElementById('scRake');
-      for (let i = 0; i < 5; ++i) bar.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true, cancelable: true }));
+      for (let i = 0; i < 5; ++i)
+        bar.dispatchEvent(
+          new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true, cancelable: true }),
+        );
     });
     await expect.poll(() => said(page)).toHaveLength(2);
-    expect(await page.evaluate(() => document.getElementById('scRake').getAttribute('aria-valuenow'))).toBe('30');
+    expect(
+      await page.evaluate(() => document.getElementById('scRake').getAttribute('aria-valuenow')),
+    ).toBe('30');
     expect((await said(page))[1]).toBe(await shownAs(page, 'Trail'));
   });
 
@@ -144,7 +185,9 @@ test.describe('the answer and a refusal, told', () => {
 
   test('a tyre size estimated: the answer and the diameter it gave', async ({ page }) => {
     await page.locator('#comTire').click();
-    await expect.poll(() => page.evaluate(() => !document.getElementById('fmTire').hidden)).toBe(true);
+    await expect
+      .poll(() => page.evaluate(() => !document.getElementById('fmTire').hidden))
+      .toBe(true);
     await typeInto(page, 'Text1', '120');
     await typeInto(page, 'Text2', '70');
     await typeInto(page, 'Text3', '17');
@@ -152,14 +195,20 @@ test.describe('the answer and a refusal, told', () => {
     const text = await answer(page);
     expect(await value(page, 'txmmDiameter')).toBe('600');
     const diameter = (await shownAs(page, 'Wheel diameter')).slice('Wheel diameter '.length);
-    expect(text).toBe(`${await shownAs(page, 'Offset')} From the tyre size, wheel diameter ${diameter}`);
+    expect(text).toBe(
+      `${await shownAs(page, 'Offset')} From the tyre size, wheel diameter ${diameter}`,
+    );
   });
 
-  test('a refused value: its words heard once, from the note a sighted user sees', async ({ page }) => {
+  test('a refused value: its words heard once, from the note a sighted user sees', async ({
+    page,
+  }) => {
     await typeInto(page, 'txmmTrail', 'abc');
     await page.keyboard.press('Enter');
     const note = page.locator('#fmGeo-refusal');
-    await expect.poll(() => page.evaluate(() => document.getElementById('fmGeo-refusal').textContent)).toMatch(/\S/);
+    await expect
+      .poll(() => page.evaluate(() => document.getElementById('fmGeo-refusal').textContent))
+      .toMatch(/\S/);
     const words = await page.evaluate(() => document.getElementById('fmGeo-refusal').textContent);
     await expectInTree(page, 'fmGeo-refusal');
     expect(await note.boundingBox(), 'the note shows').not.toBeNull();
@@ -167,21 +216,33 @@ test.describe('the answer and a refusal, told', () => {
     await typeInto(page, 'txmmTrail', '80');
     await page.keyboard.press('Enter');
     await answer(page);
-    expect((await heard(page)).filter((h) => h.text.includes(words))).toEqual([{ region: 'fmGeo-refusal', text: words }]);
+    expect((await heard(page)).filter((h) => h.text.includes(words))).toEqual([
+      { region: 'fmGeo-refusal', text: words },
+    ]);
     expect(await said(page)).toHaveLength(1);
   });
 });
 
-test.describe('the controls\' words and states', () => {
+test.describe("the controls' words and states", () => {
   test.beforeEach(async ({ page }) => {
     await openPage(page);
   });
 
   test('the bars are sliders, their value in words with their unit', async ({ page }) => {
-    const bars = () => page.evaluate((ids) => ids.map((id) => {
-      const e = document.getElementById(id);
-      return [id, e.getAttribute('role'), e.getAttribute('aria-valuetext'), `${e.getAttribute('aria-valuenow')}`];
-    }), BARS);
+    const bars = () =>
+      page.evaluate(
+        (ids) =>
+          ids.map((id) => {
+            const e = document.getElementById(id);
+            return [
+              id,
+              e.getAttribute('role'),
+              e.getAttribute('aria-valuetext'),
+              `${e.getAttribute('aria-valuenow')}`,
+            ];
+          }),
+        BARS,
+      );
     const check = async () => {
       for (const [id, role, text, now] of await bars()) {
         expect([id, role, text]).toEqual([id, 'slider', `${now} ${BAR_UNITS[id]}`]);
@@ -190,17 +251,36 @@ test.describe('the controls\' words and states', () => {
     await check();
     await typeInto(page, 'txmmTrail', '-20');
     await page.keyboard.press('Enter');
-    await expect.poll(() => page.evaluate(() => document.getElementById('scTrail').getAttribute('aria-valuetext'))).toMatch(/^\S*20 millimetres$/);
+    await expect
+      .poll(() =>
+        page.evaluate(() => document.getElementById('scTrail').getAttribute('aria-valuetext')),
+      )
+      .toMatch(/^\S*20 millimetres$/);
     await check();
   });
 
-  test('a box\'s lock as ARIA too, in step with it, from the first paint on; no help says read-only of a box that takes typing', async ({ page }) => {
-    const boxes = () => page.evaluate((ids) => ids.map((id) => {
-      const e = document.getElementById(id);
-      const help = (e.getAttribute('aria-describedby') || '').split(/\s+/).filter(Boolean)
-        .map((d) => document.getElementById(d)?.textContent ?? '').join(' ');
-      return { id, readOnly: e.readOnly, aria: e.getAttribute('aria-readonly'), help: `${help} ${e.title}` };
-    }), BOXES);
+  test("a box's lock as ARIA too, in step with it, from the first paint on; no help says read-only of a box that takes typing", async ({
+    page,
+  }) => {
+    const boxes = () =>
+      page.evaluate(
+        (ids) =>
+          ids.map((id) => {
+            const e = document.getElementById(id);
+            const help = (e.getAttribute('aria-describedby') || '')
+              .split(/\s+/)
+              .filter(Boolean)
+              .map((d) => document.getElementById(d)?.textContent ?? '')
+              .join(' ');
+            return {
+              id,
+              readOnly: e.readOnly,
+              aria: e.getAttribute('aria-readonly'),
+              help: `${help} ${e.title}`,
+            };
+          }),
+        BOXES,
+      );
     // The page as built, before any script has run.
     const built = await page.evaluate(async (ids) => {
       const doc = new DOMParser().parseFromString(await (await fetch('./')).text(), 'text/html');
@@ -209,17 +289,27 @@ test.describe('the controls\' words and states', () => {
         return [id, e.hasAttribute('readonly'), e.getAttribute('aria-readonly')];
       });
     }, BOXES);
-    expect(built.filter(([, locked]) => locked).length, 'a box locked at the start').toBeGreaterThan(0);
-    for (const [id, locked, aria] of built) expect([id, aria], 'as built').toEqual([id, locked ? 'true' : null]);
+    expect(
+      built.filter(([, locked]) => locked).length,
+      'a box locked at the start',
+    ).toBeGreaterThan(0);
+    for (const [id, locked, aria] of built)
+      expect([id, aria], 'as built').toEqual([id, locked ? 'true' : null]);
 
     for (const option of ['opWheel', 'opTrail', 'opOffset', 'opRake']) {
       await page.locator(`#${option}`).click();
-      await expect.poll(() => page.evaluate((id) => document.getElementById(id).checked, option)).toBe(true);
+      await expect
+        .poll(() => page.evaluate((id) => document.getElementById(id).checked, option))
+        .toBe(true);
       const states = await boxes();
-      expect(states.filter((b) => b.readOnly).length, `a box locked with ${option}`).toBeGreaterThan(0);
+      expect(
+        states.filter((b) => b.readOnly).length,
+        `a box locked with ${option}`,
+      ).toBeGreaterThan(0);
       for (const b of states) {
         expect([b.id, b.aria], `${option} selected`).toEqual([b.id, b.readOnly ? 'true' : null]);
-        if (!b.readOnly) expect(b.help, `${b.id}'s help, with ${option} selected`).not.toMatch(/read[- ]only/i);
+        if (!b.readOnly)
+          expect(b.help, `${b.id}'s help, with ${option} selected`).not.toMatch(/read[- ]only/i);
       }
     }
   });

@@ -17,26 +17,35 @@ const { takeTrace } = require('./lib/trace');
 test.skip(({ isMobile }) => isMobile, 'the traces are the same at any width');
 
 function settle(page) {
-  return page.evaluate(() => new Promise((done) => {
-    setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
-  }));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
+      }),
+  );
 }
 
-test('start-up: the offset selected inside the load, then each bar the refresh moves nested in the one before', async ({ page }) => {
+test('start-up: the offset selected inside the load, then each bar the refresh moves nested in the one before', async ({
+  page,
+}) => {
   await openPage(page, './?trace');
   expect(await takeTrace(page)).toEqual([
     '1 begin Form_Load',
-    '2 begin opOffset_Click', '2 end opOffset_Click',
+    '2 begin opOffset_Click',
+    '2 end opOffset_Click',
     '2 begin scRake_Change',
     '3 begin scTrail_Change',
-    '4 begin scOffset_Change', '4 end scOffset_Change',
+    '4 begin scOffset_Change',
+    '4 end scOffset_Change',
     '3 end scTrail_Change',
     '2 end scRake_Change',
     '1 end Form_Load',
   ]);
 });
 
-test('the same handlers, nested the same, as the desktop for the same actions', async ({ page }) => {
+test('the same handlers, nested the same, as the desktop for the same actions', async ({
+  page,
+}) => {
   const desktop = new Desktop('en_US.UTF-8');
   try {
     await openPage(page, './?trace');

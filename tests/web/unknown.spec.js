@@ -22,7 +22,9 @@ async function expectCalculates(page) {
   expect([s.boxes.txinDiameter.text, s.boxes.txmmOffset.text]).toEqual(['25.00', '47']);
   await typeInto(page, 'txmmTrail', '97.3');
   await page.keyboard.press('Enter');
-  await expect.poll(() => page.evaluate(() => document.getElementById('txmmOffset').value)).toBe('46');
+  await expect
+    .poll(() => page.evaluate(() => document.getElementById('txmmOffset').value))
+    .toBe('46');
 }
 
 // What the page at the address shows: the calculator, or the links it holds.
@@ -34,14 +36,18 @@ function shows(page) {
   }));
 }
 
-test('offline, an unknown address under the folder says so and links to the calculator', async ({ page }) => {
+test('offline, an unknown address under the folder says so and links to the calculator', async ({
+  page,
+}) => {
   // The page one folder down, as on a host that serves other things beside it.
   const server = await serve(path.dirname(site));
   const folder = `${server.url}${path.basename(site)}/`;
   try {
     await page.goto(folder);
     await waitReady(page);
-    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
     // Online, the server answers for the address that is none of the page's files.
     await page.goto(`${folder}other/page`);
     const online = await shows(page);

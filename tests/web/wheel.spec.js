@@ -12,9 +12,12 @@ const { playable, play } = require('./lib/player');
 const { Desktop } = require('./lib/replay');
 
 function settle(page) {
-  return page.evaluate(() => new Promise((done) => {
-    setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
-  }));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        setTimeout(() => requestAnimationFrame(() => setTimeout(done, 0)), 0);
+      }),
+  );
 }
 
 test('a wheel notch over each bar, each way, as on the desktop', async ({ page, isMobile }) => {
@@ -37,7 +40,10 @@ test('a wheel notch over each bar, each way, as on the desktop', async ({ page, 
       await play(page, a);
       await settle(page);
       const after = await readState(page);
-      if (a.do === 'wheel') expect(after.bars[a.bar].value, `${a.bar} moved by the wheel`).not.toBe(before.bars[a.bar].value);
+      if (a.do === 'wheel')
+        expect(after.bars[a.bar].value, `${a.bar} moved by the wheel`).not.toBe(
+          before.bars[a.bar].value,
+        );
       const answer = await desktop.send(a);
       expect(differences(after, answer.state), `after ${JSON.stringify(a)}`).toEqual([]);
     }

@@ -26,12 +26,25 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { StandIn } from './standin.mjs';
 
-const [wordsProgram, startProgram, pageModule, pageFile, outFile, layoutFile, tablesFile, startFile] = process.argv.slice(2);
+const [
+  wordsProgram,
+  startProgram,
+  pageModule,
+  pageFile,
+  outFile,
+  layoutFile,
+  tablesFile,
+  startFile,
+] = process.argv.slice(2);
 const words = JSON.parse(execFileSync(process.execPath, [wordsProgram], { encoding: 'utf8' }));
-const start = execFileSync(process.execPath, [startProgram], { encoding: 'utf8' }).trim().split('\n').map((line) => JSON.parse(line));
+const start = execFileSync(process.execPath, [startProgram], { encoding: 'utf8' })
+  .trim()
+  .split('\n')
+  .map((line) => JSON.parse(line));
 let html = readFileSync(pageFile, 'utf8');
 
-const escape = (s) => s.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escape = (s) =>
+  s.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 const fail = (why) => {
   console.error(`bake.mjs: ${why}`);
   process.exit(1);
@@ -47,7 +60,8 @@ const put = (marker, text) => {
 // readers, which would say them again as a clickable thing of their own (the label still
 // takes the pointer's press as before).
 const nameOf = (control) => words.controls.find((w) => w.control === control)?.name ?? '';
-const named = (control, text) => Boolean(text.trim()) && nameOf(control).toLowerCase().includes(text.trim().toLowerCase());
+const named = (control, text) =>
+  Boolean(text.trim()) && nameOf(control).toLowerCase().includes(text.trim().toLowerCase());
 
 const textBox = (c, last) => {
   // The tyre size's last box finishes the size; every other box moves on.
@@ -68,14 +82,18 @@ const elementOf = (window, c, lastBox) => {
       }
       return `<span id="${c.name}" class="separator">${caption}</span>`;
     case 'ScrollBar':
-      return `<div id="${c.name}" class="bar" role="slider" aria-orientation="horizontal" aria-controls="${c.controls.join(' ')}" `
-        + `aria-valuemin="${c.min}" aria-valuemax="${c.max}" aria-valuenow="${c.value}" tabindex="0">`
-        + '<div class="arrow down" aria-hidden="true"></div><div class="track"><div class="thumb"></div></div>'
-        + '<div class="arrow up" aria-hidden="true"></div></div>';
+      return (
+        `<div id="${c.name}" class="bar" role="slider" aria-orientation="horizontal" aria-controls="${c.controls.join(' ')}" ` +
+        `aria-valuemin="${c.min}" aria-valuemax="${c.max}" aria-valuenow="${c.value}" tabindex="0">` +
+        '<div class="arrow down" aria-hidden="true"></div><div class="track"><div class="thumb"></div></div>' +
+        '<div class="arrow up" aria-hidden="true"></div></div>'
+      );
     case 'OptionButton': {
       const classes = ['option', ...(c.colour ? [c.colour] : [])].join(' ');
-      return `<label class="${classes}" id="${c.name}-label"><input id="${c.name}" type="radio" name="SolveFor">`
-        + `<span class="caption"${named(c.name, c.caption) ? ' aria-hidden="true"' : ''}>${caption}</span></label>`;
+      return (
+        `<label class="${classes}" id="${c.name}-label"><input id="${c.name}" type="radio" name="SolveFor">` +
+        `<span class="caption"${named(c.name, c.caption) ? ' aria-hidden="true"' : ''}>${caption}</span></label>`
+      );
     }
     case 'CommandButton':
       return `<button id="${c.name}" class="command" type="button">${caption}</button>`;
@@ -88,7 +106,7 @@ const elementOf = (window, c, lastBox) => {
 const placedId = (c) => (c.kind === 'OptionButton' ? `${c.name}-label` : c.name);
 
 const sheet = [
-  '/* Written by the build from the windows\' tables: where each control stands. */',
+  "/* Written by the build from the windows' tables: where each control stands. */",
   `:root { --twip: calc(1px / ${words.twipsPerPixel}); }`,
 ];
 
@@ -103,12 +121,16 @@ for (const window of words.windows) {
   const ids = window.controls.map((c) => `#${placedId(c)}`);
   // Whole pixels, as the desktop rounds its places: a bar's parts then share its width out
   // in whole pixels, as the thumb's place is worked out.
-  sheet.push(`${ids.join(', ')} {\n  left: round(calc(var(--x) * var(--twip)), 1px);\n  top: round(calc(var(--y) * var(--twip)), 1px);\n`
-    + '  width: round(calc(var(--w) * var(--twip)), 1px);\n  height: round(calc(var(--h) * var(--twip)), 1px);\n}');
+  sheet.push(
+    `${ids.join(', ')} {\n  left: round(calc(var(--x) * var(--twip)), 1px);\n  top: round(calc(var(--y) * var(--twip)), 1px);\n` +
+      '  width: round(calc(var(--w) * var(--twip)), 1px);\n  height: round(calc(var(--h) * var(--twip)), 1px);\n}',
+  );
   for (const c of window.controls) {
     const [x, y, w, h] = c.rect;
     const [row, column, span] = c.narrow;
-    sheet.push(`#${placedId(c)} { --x: ${x}; --y: ${y}; --w: ${w}; --h: ${h}; grid-area: ${row} / ${column} / span 1 / span ${span}; }`);
+    sheet.push(
+      `#${placedId(c)} { --x: ${x}; --y: ${y}; --w: ${w}; --h: ${h}; grid-area: ${row} / ${column} / span 1 / span ${span}; }`,
+    );
   }
   if (window.name === 'fmGeo') {
     // The rows of controls under the side view, or beside it; the side view takes the rows'
@@ -118,12 +140,17 @@ for (const window of words.windows) {
     // Where the rows stand under it or beside it, the side view shows only the part of the
     // diagram that draws the front end, at the diagram's own proportions.
     const [sx, sy, sw, sh] = words.sideView;
-    sheet.push(`:root { --diagram-w: ${width}; --diagram-h: ${height}; --side-x: ${sx}; --side-y: ${sy}; --side-w: ${sw}; --side-h: ${sh}; }`);
+    sheet.push(
+      `:root { --diagram-w: ${width}; --diagram-h: ${height}; --side-x: ${sx}; --side-y: ${sy}; --side-w: ${sw}; --side-h: ${sh}; }`,
+    );
     sheet.push(`#diagram { grid-area: 1 / 1 / span 1 / span ${window.narrowColumns}; }`);
   }
 }
 if (tablesFile) {
-  writeFileSync(tablesFile, `${JSON.stringify({ twipsPerPixel: words.twipsPerPixel, windows: words.windows }, null, 1)}\n`);
+  writeFileSync(
+    tablesFile,
+    `${JSON.stringify({ twipsPerPixel: words.twipsPerPixel, windows: words.windows }, null, 1)}\n`,
+  );
 }
 
 // The type sizes, the smallest a tyre-size box shrinks to, and the diagram's outlines, from
@@ -131,12 +158,16 @@ if (tablesFile) {
 {
   const t = words.types;
   const rules = [];
-  rules.push(`:root { --type-default: ${t.default}; --type-option: ${t.option}; --type-size: ${t.size}; `
-    + `--type-size-button: ${t['size-button']}; --type-smallest: ${words.smallestType}px; }`);
+  rules.push(
+    `:root { --type-default: ${t.default}; --type-option: ${t.option}; --type-size: ${t.size}; ` +
+      `--type-size-button: ${t['size-button']}; --type-smallest: ${words.smallestType}px; }`,
+  );
   for (const d of words.diagram) {
     const colour = d.colour ? `var(--${d.colour})` : '#000';
-    rules.push(`#${d.name} { stroke: ${colour}; stroke-width: ${d.width}px;${d.dashed ? ' stroke-dasharray: 4 2;' : ''}`
-      + `${d.filled ? ` fill: ${colour};` : ''} }`);
+    rules.push(
+      `#${d.name} { stroke: ${colour}; stroke-width: ${d.width}px;${d.dashed ? ' stroke-dasharray: 4 2;' : ''}` +
+        `${d.filled ? ` fill: ${colour};` : ''} }`,
+    );
   }
   writeFileSync(layoutFile, `${readFileSync(layoutFile, 'utf8')}${rules.join('\n')}\n`);
 }
@@ -187,7 +218,10 @@ for (const w of words.controls) {
   setAttributes(w.control, attributes);
 }
 
-put('<div id="descriptions" hidden></div>', `<div id="descriptions" hidden>\n${descriptions.join('\n')}\n</div>`);
+put(
+  '<div id="descriptions" hidden></div>',
+  `<div id="descriptions" hidden>\n${descriptions.join('\n')}\n</div>`,
+);
 setText('fmTire-description', words.tireDescription);
 
 // ---- The start -----------------------------------------------------------------------------
@@ -200,7 +234,12 @@ const { Page, faceOf } = await import(pathToFileURL(pageModule));
 
 // The page as far as the messages reach it: its faces over stand-in elements, found by id.
 const elements = new Map();
-const diagram = { dataset: { twipsPerUnit: words.twipsPerUnit.join(' '), twipsPerPixel: String(words.twipsPerPixel) } };
+const diagram = {
+  dataset: {
+    twipsPerUnit: words.twipsPerUnit.join(' '),
+    twipsPerPixel: String(words.twipsPerPixel),
+  },
+};
 const standIn = (id) => {
   if (!elements.has(id)) {
     const tag = new RegExp(`<[a-zA-Z]+\\b[^>]*\\bid="${id}"[^>]*>`).exec(html);
@@ -211,7 +250,10 @@ const standIn = (id) => {
   }
   return elements.get(id);
 };
-const page = Object.assign(Object.create(Page.prototype), { document: { getElementById: standIn }, controls: new Map() });
+const page = Object.assign(Object.create(Page.prototype), {
+  document: { getElementById: standIn },
+  controls: new Map(),
+});
 // The scroll bar face's arithmetic over CSS lengths: the track's length as the face will measure
 // it (its width, to the pixel) and the bar's height (the track's and its two borders), which only
 // the browser knows; the thumb's length and place, lengths the style sheet works out.
@@ -228,7 +270,12 @@ const shown = new Set(['textbox', 'scrollbar', 'option', 'button', 'line', 'circ
 for (const message of start) {
   if (shown.has(message.kind) && !page.controls.has(message.control)) {
     const face = faceOf(standIn(message.control), page);
-    if (face.placeThumb) Object.assign(face, { pixels: cssPixels, trackLength: 'round(100cqw, 1px)', height: '(100cqh + 2px)' });
+    if (face.placeThumb)
+      Object.assign(face, {
+        pixels: cssPixels,
+        trackLength: 'round(100cqw, 1px)',
+        height: '(100cqh + 2px)',
+      });
     page.controls.set(message.control, face);
   }
   if (shown.has(message.kind) || message.kind === 'description') page.receive(message);
@@ -242,13 +289,16 @@ for (const element of elements.values()) {
   for (const part of [element, ...Object.values(element.children)]) {
     const rules = Object.entries(part.style).map(([name, value]) => `  ${name}: ${value};`);
     // Until the page's script places the thumb by the track it measures.
-    if (rules.length) styles.push(`html:not([data-ready]) ${part.selector()} {\n${rules.join('\n')}\n}`);
+    if (rules.length)
+      styles.push(`html:not([data-ready]) ${part.selector()} {\n${rules.join('\n')}\n}`);
   }
 }
-sheet.push('/* The start: what the faces show, as style; the bars\' tracks measure their thumbs. */');
+sheet.push(
+  "/* The start: what the faces show, as style; the bars' tracks measure their thumbs. */",
+);
 sheet.push('html:not([data-ready]) .bar .track { container-type: size; }', ...styles);
 
-if (/\sstyle=/.test(html)) fail('an element with a style attribute: the page\'s policy refuses it');
+if (/\sstyle=/.test(html)) fail("an element with a style attribute: the page's policy refuses it");
 writeFileSync(outFile, html);
 writeFileSync(layoutFile, `${sheet.join('\n')}\n`);
 // For the page, each control's last message is enough: the faces show what they were sent last.

@@ -52,7 +52,10 @@ function splice(source, spans) {
 // The source without comments, and without the spaces that start its lines, outside the
 // template strings, which keep every character.
 function strip(source, comments, templates) {
-  const out = splice(source, comments.map(({ start, end, block }) => ({ start, end, text: block ? ' ' : '' })));
+  const out = splice(
+    source,
+    comments.map(({ start, end, block }) => ({ start, end, text: block ? ' ' : '' })),
+  );
   // Template strings are found again in the text without comments by their own text.
   const kept = templates.map(([s, e]) => source.slice(s, e)).filter((t) => t.includes('\n'));
   if (kept.length) return out.replace(/[ \t]+$/gm, '');
@@ -101,14 +104,17 @@ function load(file) {
         return `${imported}: ${s.local.name}`;
       });
       const namespace = node.specifiers.find((s) => s.type === 'ImportNamespaceSpecifier');
-      let text = names.some(Boolean) ? `const { ${names.filter(Boolean).join(', ')} } = ${from};` : '';
+      let text = names.some(Boolean)
+        ? `const { ${names.filter(Boolean).join(', ')} } = ${from};`
+        : '';
       if (namespace) text += `const ${namespace.local.name} = ${from};`;
       edits.push({ start: node.start, end: node.end, text });
     } else if (node.type === 'ExportNamedDeclaration') {
       if (node.source) fail(`${file}: re-exports cannot be joined`);
       if (node.declaration) {
         const d = node.declaration;
-        const names = d.type === 'VariableDeclaration' ? d.declarations.map((v) => v.id.name) : [d.id.name];
+        const names =
+          d.type === 'VariableDeclaration' ? d.declarations.map((v) => v.id.name) : [d.id.name];
         names.forEach((n) => exported.push(`${n}: ${n}`));
         edits.push({ start: node.start, end: d.start, text: '' });
       } else {
@@ -141,7 +147,8 @@ function load(file) {
   const movedTemplates = templates.map(([s, e]) => [shift(s), shift(e)]);
   code = strip(code, moved, movedTemplates);
 
-  modules.get(file).code = `const ${name} = (() => {\n${code}\nreturn { ${exported.join(', ')} };\n})();`;
+  modules.get(file).code =
+    `const ${name} = (() => {\n${code}\nreturn { ${exported.join(', ')} };\n})();`;
   order.push(file);
   return name;
 }

@@ -7,7 +7,12 @@
 // build to write into the page.
 
 // The properties that stand for attributes; all but the value's are bare attributes.
-const kReflected = { value: 'value', readOnly: 'readonly', checked: 'checked', disabled: 'disabled' };
+const kReflected = {
+  value: 'value',
+  readOnly: 'readonly',
+  checked: 'checked',
+  disabled: 'disabled',
+};
 const kBare = new Set(['readonly', 'checked', 'disabled']);
 
 export class StandIn {
@@ -16,7 +21,8 @@ export class StandIn {
     const found = /^<([a-zA-Z]+)/.exec(tag);
     this.tagName = found ? found[1].toUpperCase() : 'DIV';
     this.attributes = {};
-    for (const [, name, value] of tag.matchAll(/\s([a-zA-Z-]+)(?:="([^"]*)")?/g)) this.attributes[name] = value ?? '';
+    for (const [, name, value] of tag.matchAll(/\s([a-zA-Z-]+)(?:="([^"]*)")?/g))
+      this.attributes[name] = value ?? '';
     if (className) this.attributes.class = className;
     this.initial = { ...this.attributes };
     this.parent = parent;
@@ -32,12 +38,15 @@ export class StandIn {
         this.attributes.class = [...new Set([...classes(), ...names])].join(' ');
       },
       remove: (...names) => {
-        this.attributes.class = classes().filter((c) => !names.includes(c)).join(' ');
+        this.attributes.class = classes()
+          .filter((c) => !names.includes(c))
+          .join(' ');
       },
     };
     for (const [property, attribute] of Object.entries(kReflected)) {
       Object.defineProperty(this, property, {
-        get: () => (property === 'value' ? this.attributes.value ?? '' : attribute in this.attributes),
+        get: () =>
+          property === 'value' ? (this.attributes.value ?? '') : attribute in this.attributes,
         set: (v) => {
           if (property === 'value') this.attributes.value = String(v);
           else if (v) this.attributes[attribute] = '';
@@ -76,9 +85,14 @@ export class StandIn {
     const found = /^([a-z]*)(?:\[([a-z-]+)="([^"]*)"\])?((?:\.[a-z-]+)*)$/.exec(selector);
     if (!found) throw new Error(`the stand-in element knows no selector ${selector}`);
     const [, tag, attribute, value, classes] = found;
-    return (!tag || tag.toUpperCase() === this.tagName)
-      && (!attribute || this.attributes[attribute] === value)
-      && classes.split('.').filter(Boolean).every((c) => this.classList.contains(c));
+    return (
+      (!tag || tag.toUpperCase() === this.tagName) &&
+      (!attribute || this.attributes[attribute] === value) &&
+      classes
+        .split('.')
+        .filter(Boolean)
+        .every((c) => this.classList.contains(c))
+    );
   }
 
   // A part of the element, made on the first ask: the faces find their parts by class.
@@ -105,12 +119,15 @@ export class StandIn {
     for (const [name, value] of Object.entries(this.attributes)) {
       if (this.initial[name] !== value) changed[name] = kBare.has(name) ? true : value;
     }
-    for (const name of Object.keys(this.initial)) if (!(name in this.attributes)) changed[name] = false;
+    for (const name of Object.keys(this.initial))
+      if (!(name in this.attributes)) changed[name] = false;
     return changed;
   }
 
   // Where the element stands in a style sheet.
   selector() {
-    return this.parent ? `${this.parent.selector()} .${this.attributes.class.split(' ')[0]}` : `#${this.id}`;
+    return this.parent
+      ? `${this.parent.selector()} .${this.attributes.class.split(' ')[0]}`
+      : `#${this.id}`;
   }
 }

@@ -64,7 +64,7 @@ export class TextBoxFace {
     const largest = parseFloat(getComputedStyle(el).fontSize);
     const smallest = parseFloat(getComputedStyle(el).getPropertyValue('--type-smallest')) || 12;
     const room = el.clientWidth - 2;
-    const context = TextBoxFace.measure ??= document.createElement('canvas').getContext('2d');
+    const context = (TextBoxFace.measure ??= document.createElement('canvas').getContext('2d'));
     if (!context) return;
     const style = getComputedStyle(el);
     let size = largest;
@@ -136,7 +136,8 @@ export class ButtonFace {
       const steps = { ArrowUp: true, ArrowLeft: true, ArrowDown: false, ArrowRight: false };
       const backwards = steps[e.key];
       const window = this.page.windowOf(element);
-      if (backwards === undefined || !window || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (backwards === undefined || !window || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey)
+        return;
       e.preventDefault();
       this.page.call(() => this.page.calculator.stepFocus(window, backwards));
     });
@@ -163,7 +164,8 @@ export class LineFace {
 
   /** @param {ShownAs<'line'>} line */
   show(line) {
-    for (const name of /** @type {const} */ (['x1', 'y1', 'x2', 'y2'])) setIfNew(this.element, name, line[name]);
+    for (const name of /** @type {const} */ (['x1', 'y1', 'x2', 'y2']))
+      setIfNew(this.element, name, line[name]);
   }
 }
 
@@ -177,6 +179,7 @@ export class CircleFace {
 
   /** @param {ShownAs<'circle'>} circle */
   show(circle) {
-    for (const name of /** @type {const} */ (['cx', 'cy', 'rx', 'ry'])) setIfNew(this.element, name, circle[name]);
+    for (const name of /** @type {const} */ (['cx', 'cy', 'rx', 'ry']))
+      setIfNew(this.element, name, circle[name]);
   }
 }

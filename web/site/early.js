@@ -164,7 +164,10 @@ export class KeptCalculator {
   /** @param {KeyboardEvent} e */
   keyDown(e) {
     if (e.isComposing) return;
-    const onOption = e.target instanceof HTMLInputElement && e.target.type === 'radio' && e.key.startsWith('Arrow');
+    const onOption =
+      e.target instanceof HTMLInputElement &&
+      e.target.type === 'radio' &&
+      e.key.startsWith('Arrow');
     if (!this.waiting && !onOption) return;
     if (isTextBox(e.target) && (e.key === 'Unidentified' || e.key === 'Process')) return;
     e.preventDefault();
@@ -178,7 +181,10 @@ export class KeptCalculator {
   beforeInput(e) {
     if (!this.waiting || !isTextBox(e.target)) return;
     e.preventDefault();
-    this.kept.push({ inputType: e.inputType, data: e.data ?? e.dataTransfer?.getData('text/plain') ?? '' });
+    this.kept.push({
+      inputType: e.inputType,
+      data: e.data ?? e.dataTransfer?.getData('text/plain') ?? '',
+    });
   }
 
   /** @param {WheelEvent} e */
@@ -187,8 +193,33 @@ export class KeptCalculator {
     if (!this.waiting || !bar || e.ctrlKey || bar.getAttribute('aria-disabled') === 'true') return;
     e.preventDefault();
     e.stopImmediatePropagation();
-    const { deltaX, deltaY, deltaZ, deltaMode, shiftKey, ctrlKey, altKey, metaKey, clientX, clientY } = e;
-    this.kept.push({ wheel: { deltaX, deltaY, deltaZ, deltaMode, shiftKey, ctrlKey, altKey, metaKey, clientX, clientY }, target: bar });
+    const {
+      deltaX,
+      deltaY,
+      deltaZ,
+      deltaMode,
+      shiftKey,
+      ctrlKey,
+      altKey,
+      metaKey,
+      clientX,
+      clientY,
+    } = e;
+    this.kept.push({
+      wheel: {
+        deltaX,
+        deltaY,
+        deltaZ,
+        deltaMode,
+        shiftKey,
+        ctrlKey,
+        altKey,
+        metaKey,
+        clientX,
+        clientY,
+      },
+      target: bar,
+    });
   }
 
   // ---- Ready -------------------------------------------------------------------------------
@@ -196,7 +227,8 @@ export class KeptCalculator {
   // The calculator takes over: it starts, and what was kept is done, in order.
   /** @param {Page} page @param {Calculator} calculator @param {NumberSymbols} symbols */
   release(page, calculator, symbols) {
-    for (const [type, listener] of this.listeners) globalThis.removeEventListener(type, listener, { capture: true });
+    for (const [type, listener] of this.listeners)
+      globalThis.removeEventListener(type, listener, { capture: true });
     page.calculator = calculator;
     page.start(symbols);
     for (const kept of this.kept) {
@@ -209,7 +241,10 @@ export class KeptCalculator {
           --page.depth;
         }
       } else if ('key' in kept) this.replayKey(page.document, kept.key);
-      else if ('wheel' in kept) kept.target.dispatchEvent(new WheelEvent('wheel', { ...kept.wheel, bubbles: true, cancelable: true }));
+      else if ('wheel' in kept)
+        kept.target.dispatchEvent(
+          new WheelEvent('wheel', { ...kept.wheel, bubbles: true, cancelable: true }),
+        );
       else typeInto(page.document, kept.inputType, kept.data);
     }
     this.kept = [];
@@ -220,7 +255,9 @@ export class KeptCalculator {
   /** @param {Page} page @param {Calculator} calculator @param {KeptCall} kept */
   call(page, calculator, { call, args }) {
     if (call === 'focusEntered' || call === 'edited') {
-      const element = /** @type {HTMLInputElement} */ (page.byId(call === 'edited' ? args[0] : args[1]));
+      const element = /** @type {HTMLInputElement} */ (
+        page.byId(call === 'edited' ? args[0] : args[1])
+      );
       if (call === 'edited' && element.value !== args[1]) element.value = args[1];
       if (call === 'focusEntered' && page.document.activeElement !== element) {
         element.focus({ preventScroll: true });

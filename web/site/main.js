@@ -24,8 +24,12 @@ import { localised, numberSymbols } from './symbols.js';
 // was typed. The boxes typed into are returned.
 /** @param {Message[]} messages */
 function playStart(messages) {
-  const boxes = /** @type {HTMLInputElement[]} */ ([...document.querySelectorAll('.frame input[type="text"]')]);
-  const typed = boxes.filter((box) => box.value !== box.defaultValue).map((box) => ({ box, value: box.value }));
+  const boxes = /** @type {HTMLInputElement[]} */ ([
+    ...document.querySelectorAll('.frame input[type="text"]'),
+  ]);
+  const typed = boxes
+    .filter((box) => box.value !== box.defaultValue)
+    .map((box) => ({ box, value: box.value }));
   page.play(messages);
   for (const { box, value } of typed) box.value = value;
   return typed.map(({ box }) => box);
@@ -43,7 +47,8 @@ for (const box of typed) box.dispatchEvent(new Event('input', { bubbles: true })
 /** @param {NumberSymbols} symbols @returns {Message[]} */
 function localisedStart(symbols) {
   return startMessages.map((m) => {
-    if (m.kind === 'textbox' || m.kind === 'description') return { ...m, text: localised(m.text, symbols) };
+    if (m.kind === 'textbox' || m.kind === 'description')
+      return { ...m, text: localised(m.text, symbols) };
     if (m.kind === 'scrollbar') return { ...m, valueText: localised(m.valueText, symbols) };
     return m;
   });

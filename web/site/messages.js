@@ -39,7 +39,12 @@ mergeInto(LibraryManager.library, {
   steer_post_textbox__deps: ['$steerPost'],
   /** @param {number} control @param {number} text @param {number} locked */
   steer_post_textbox: function (control, text, locked) {
-    steerPost({ kind: 'textbox', control: UTF8ToString(control), text: UTF16ToString(text), locked: locked !== 0 });
+    steerPost({
+      kind: 'textbox',
+      control: UTF8ToString(control),
+      text: UTF16ToString(text),
+      locked: locked !== 0,
+    });
   },
 
   steer_post_scrollbar__deps: ['$steerPost'],
@@ -47,7 +52,16 @@ mergeInto(LibraryManager.library, {
    * @param {number} control @param {number} value @param {number} min @param {number} max
    * @param {number} smallChange @param {number} largeChange @param {number} enabled @param {number} valueText
    */
-  steer_post_scrollbar: function (control, value, min, max, smallChange, largeChange, enabled, valueText) {
+  steer_post_scrollbar: function (
+    control,
+    value,
+    min,
+    max,
+    smallChange,
+    largeChange,
+    enabled,
+    valueText,
+  ) {
     steerPost({
       kind: 'scrollbar',
       control: UTF8ToString(control),
@@ -64,7 +78,12 @@ mergeInto(LibraryManager.library, {
   steer_post_option__deps: ['$steerPost'],
   /** @param {number} control @param {number} selected @param {number} enabled */
   steer_post_option: function (control, selected, enabled) {
-    steerPost({ kind: 'option', control: UTF8ToString(control), selected: selected !== 0, enabled: enabled !== 0 });
+    steerPost({
+      kind: 'option',
+      control: UTF8ToString(control),
+      selected: selected !== 0,
+      enabled: enabled !== 0,
+    });
   },
 
   steer_post_button__deps: ['$steerPost'],
@@ -88,7 +107,10 @@ mergeInto(LibraryManager.library, {
   steer_post_focus__deps: ['$steerPost', '$steerFocusBy'],
   /** @param {number} control @param {number} by */
   steer_post_focus: function (control, by) {
-    return steerPost({ kind: 'focus', control: UTF8ToString(control), by: steerFocusBy(by) }) === true ? 1 : 0;
+    return steerPost({ kind: 'focus', control: UTF8ToString(control), by: steerFocusBy(by) }) ===
+      true
+      ? 1
+      : 0;
   },
 
   steer_post_select_all__deps: ['$steerPost'],
@@ -107,7 +129,12 @@ mergeInto(LibraryManager.library, {
   steer_post_refused__deps: ['$steerPost', '$steerWindow'],
   /** @param {number} window @param {number} control @param {number} text */
   steer_post_refused: function (window, control, text) {
-    steerPost({ kind: 'refused', window: steerWindow(window), control: UTF8ToString(control), text: UTF16ToString(text) });
+    steerPost({
+      kind: 'refused',
+      window: steerWindow(window),
+      control: UTF8ToString(control),
+      text: UTF16ToString(text),
+    });
   },
 
   steer_post_description__deps: ['$steerPost'],
@@ -133,6 +160,11 @@ mergeInto(LibraryManager.library, {
   /** @param {number} what @param {number} depth @param {number} handler */
   steer_post_trace: function (what, depth, handler) {
     const step = UTF8ToString(what);
-    Module.steerTracer({ kind: 'trace', what: step === 'begin' ? 'begin' : 'end', depth, handler: UTF8ToString(handler) });
+    Module.steerTracer({
+      kind: 'trace',
+      what: step === 'begin' ? 'begin' : 'end',
+      depth,
+      handler: UTF8ToString(handler),
+    });
   },
 });

@@ -51,15 +51,22 @@ const kPlaces = ['right', 'left', 'below', 'over-side-view'];
 function onPage(r) {
   const left = Math.floor(r.left + scrollX);
   const top = Math.floor(r.top + scrollY);
-  return { left, top, width: Math.ceil(r.right + scrollX) - left, height: Math.ceil(r.bottom + scrollY) - top };
+  return {
+    left,
+    top,
+    width: Math.ceil(r.right + scrollX) - left,
+    height: Math.ceil(r.bottom + scrollY) - top,
+  };
 }
 
 // The face of a control's element.
 /** @param {Element} el @param {Page} page @returns {Face} */
 export function faceOf(el, page) {
-  if (el.matches('input[type="text"]')) return new TextBoxFace(/** @type {HTMLInputElement} */ (el), page);
+  if (el.matches('input[type="text"]'))
+    return new TextBoxFace(/** @type {HTMLInputElement} */ (el), page);
   if (el.matches('.bar')) return new ScrollBarFace(/** @type {HTMLElement} */ (el), page);
-  if (el.matches('input[type="radio"]')) return new OptionFace(/** @type {HTMLInputElement} */ (el), page);
+  if (el.matches('input[type="radio"]'))
+    return new OptionFace(/** @type {HTMLInputElement} */ (el), page);
   if (el.matches('button')) return new ButtonFace(/** @type {HTMLButtonElement} */ (el), page);
   return el.matches('line') ? new LineFace(el) : new CircleFace(el);
 }
@@ -86,7 +93,9 @@ export class Page {
   }
 
   findControls() {
-    for (const el of this.document.querySelectorAll('.frame input[type="text"], .frame .bar, .frame input[type="radio"], .frame button.command, .frame svg line, .frame svg ellipse')) {
+    for (const el of this.document.querySelectorAll(
+      '.frame input[type="text"], .frame .bar, .frame input[type="radio"], .frame button.command, .frame svg line, .frame svg ellipse',
+    )) {
       this.controls.set(el.id, faceOf(el, this));
     }
   }
@@ -214,7 +223,9 @@ export class Page {
   listen() {
     const doc = this.document;
     doc.addEventListener('focusin', (e) => this.focusIn(/** @type {Element} */ (e.target)));
-    doc.addEventListener('focusout', (e) => this.focusOut(/** @type {Element} */ (e.target), e.relatedTarget));
+    doc.addEventListener('focusout', (e) =>
+      this.focusOut(/** @type {Element} */ (e.target), e.relatedTarget),
+    );
     doc.addEventListener('keydown', (e) => this.keyDown(e));
 
     // Presses that take no focus: a window's background, its labels, the page around.
@@ -224,9 +235,12 @@ export class Page {
       client.addEventListener('click', (e) => {
         // The second press of a double-click belongs to the click already counted.
         if (e.button !== 0 || (e.detail > 0 && e.detail % 2 === 0)) return;
-        if (this.isBackground(e, client)) this.call(() => this.calculator.formClick(this.windowName(frame)));
+        if (this.isBackground(e, client))
+          this.call(() => this.calculator.formClick(this.windowName(frame)));
       });
-      frame.querySelector('.titlebar .close')?.addEventListener('click', () => this.closeWindow(frame));
+      frame
+        .querySelector('.titlebar .close')
+        ?.addEventListener('click', () => this.closeWindow(frame));
     }
     // A label keeps its click: it neither focuses its box nor counts as the window's.
     for (const label of doc.querySelectorAll('label.unit')) {
@@ -239,12 +253,22 @@ export class Page {
     for (const frame of doc.querySelectorAll('.frame')) {
       frame.addEventListener('keydown', (e) => {
         const key = /** @type {KeyboardEvent} */ (e);
-        if (key.key !== 'Escape' || key.defaultPrevented || key.ctrlKey || key.altKey || key.metaKey || key.shiftKey) return;
-        if (this.call(() => this.calculator.escapePressed(this.windowName(frame)))) e.preventDefault();
+        if (
+          key.key !== 'Escape' ||
+          key.defaultPrevented ||
+          key.ctrlKey ||
+          key.altKey ||
+          key.metaKey ||
+          key.shiftKey
+        )
+          return;
+        if (this.call(() => this.calculator.escapePressed(this.windowName(frame))))
+          e.preventDefault();
       });
     }
     addEventListener('resize', () => {
-      for (const dialog of doc.querySelectorAll('.frame.dialog')) this.placeDialog(/** @type {HTMLElement} */ (dialog));
+      for (const dialog of doc.querySelectorAll('.frame.dialog'))
+        this.placeDialog(/** @type {HTMLElement} */ (dialog));
     });
   }
 
@@ -255,7 +279,8 @@ export class Page {
     // press on it), yet it takes them, doing nothing, as on the desktop.
     for (const button of client.querySelectorAll('button.command:disabled')) {
       const r = button.getBoundingClientRect();
-      if (e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom) return false;
+      if (e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom)
+        return false;
     }
     if (target === client || target.closest('svg')) return true;
     // A disabled scroll bar takes no input: a press on it is a press on the window.
@@ -271,7 +296,9 @@ export class Page {
     e.preventDefault();
     // Option buttons (their captions too) and command buttons take the focus as they are
     // pressed, in every browser, so that a box left for them is taken in before their click.
-    const control = target.closest('label.option')?.querySelector('input') ?? target.closest('button.command:enabled');
+    const control =
+      target.closest('label.option')?.querySelector('input') ??
+      target.closest('button.command:enabled');
     if (control) {
       this.focusForInput(/** @type {HTMLElement} */ (control));
       return;
@@ -308,7 +335,8 @@ export class Page {
     // window lost it: which, is known once the move has settled.
     setTimeout(() => {
       const active = this.document.activeElement;
-      const nowhere = !active || active === this.document.body || active === this.document.documentElement;
+      const nowhere =
+        !active || active === this.document.body || active === this.document.documentElement;
       if (nowhere && this.document.hasFocus()) this.call(() => this.calculator.focusLeft(window));
     });
   }
@@ -336,7 +364,8 @@ export class Page {
   /** @param {string} name */
   selectAll(name) {
     const face = this.controls.get(name);
-    if (face instanceof TextBoxFace && this.document.activeElement === face.element) face.element.select();
+    if (face instanceof TextBoxFace && this.document.activeElement === face.element)
+      face.element.select();
   }
 
   // ---- The dialog --------------------------------------------------------------------------
@@ -382,15 +411,28 @@ export class Page {
     }
     /** @type {{left: number, top: number, right: number, bottom: number}} */
     const controls = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
-    for (const el of this.mainWindow.querySelectorAll('.client > :not(svg, .spoken-only, .refusal)')) {
+    for (const el of this.mainWindow.querySelectorAll(
+      '.client > :not(svg, .spoken-only, .refusal)',
+    )) {
       const r = el.getBoundingClientRect();
       controls.left = Math.min(controls.left, r.left);
       controls.top = Math.min(controls.top, r.top);
       controls.right = Math.max(controls.right, r.right);
       controls.bottom = Math.max(controls.bottom, r.bottom);
     }
-    const area = { left: 0, top: 0, width: view.clientWidth, height: Math.max(view.scrollHeight, view.clientHeight) };
-    const place = this.calculator.placeDialog(onPage(this.mainWindow.getBoundingClientRect()), area, dialog.offsetWidth, dialog.offsetHeight, onPage(controls));
+    const area = {
+      left: 0,
+      top: 0,
+      width: view.clientWidth,
+      height: Math.max(view.scrollHeight, view.clientHeight),
+    };
+    const place = this.calculator.placeDialog(
+      onPage(this.mainWindow.getBoundingClientRect()),
+      area,
+      dialog.offsetWidth,
+      dialog.offsetHeight,
+      onPage(controls),
+    );
     dialog.classList.add(place || 'below');
     // The whole window in sight, wherever the page was scrolled to.
     const r = dialog.getBoundingClientRect();

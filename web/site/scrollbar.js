@@ -61,7 +61,10 @@ function valueFromPosition(min, max, pos, span) {
 function thumbGeometry({ min, max, largeChange, value }, length, height, m) {
   const range = max - min;
   const least = m.min(m.max(m.px(kThumbMin), height), length);
-  const thumb = range > 0 ? m.min(m.max(m.part(length, largeChange, range + largeChange), least), length) : length;
+  const thumb =
+    range > 0
+      ? m.min(m.max(m.part(length, largeChange, range + largeChange), least), length)
+      : length;
   const span = m.sub(length, thumb);
   let left;
   if (value < min || max <= min) left = m.px(0);
@@ -196,7 +199,8 @@ export class ScrollBarFace {
     this.startRepeat(() => {
       // Paging stops once the thumb has reached the pointer.
       const now = this.geometry();
-      const reached = direction < 0 ? this.pointerX >= now.left : this.pointerX < now.left + now.thumb;
+      const reached =
+        direction < 0 ? this.pointerX >= now.left : this.pointerX < now.left + now.thumb;
       if (reached) return false;
       this.calculator.track(this.name, direction);
       return true;
@@ -209,7 +213,8 @@ export class ScrollBarFace {
       const g = this.geometry();
       const { min, max } = this.state;
       const value = valueFromPosition(min, max, this.trackX(e) - this.drag.offset, g.span);
-      if (value !== this.state.value) this.page.call(() => this.calculator.dragThumb(this.name, value));
+      if (value !== this.state.value)
+        this.page.call(() => this.calculator.dragThumb(this.name, value));
     } else if (this.repeat) {
       this.pointerX = this.trackX(e);
     }
@@ -299,7 +304,12 @@ export class ScrollBarFace {
     const sideways = Math.abs(e.deltaX) > Math.abs(e.deltaY);
     if (!sideways && e.deltaX !== 0) return;
     const delta = sideways ? e.deltaX : e.deltaY;
-    const perNotch = e.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelLines : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? 1 : kWheelNotch;
+    const perNotch =
+      e.deltaMode === WheelEvent.DOM_DELTA_LINE
+        ? kWheelLines
+        : e.deltaMode === WheelEvent.DOM_DELTA_PAGE
+          ? 1
+          : kWheelNotch;
     const notches = -delta / perNotch;
     const { smallChange, largeChange, value } = this.state;
     let steps;

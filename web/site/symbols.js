@@ -29,8 +29,14 @@ export function numberSymbols(languages = navigator.languages) {
   const one = digit(1);
 
   // "1.5": what stands between the one and the five.
-  const decimalText = formatter(langs, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(1.5);
-  const decimal = decimalText.slice(decimalText.indexOf(one) + one.length, decimalText.lastIndexOf(digit(5)));
+  const decimalText = formatter(langs, {
+    minimumFractionDigits: 1,
+    maximumFractionDigits: 1,
+  }).format(1.5);
+  const decimal = decimalText.slice(
+    decimalText.indexOf(one) + one.length,
+    decimalText.lastIndexOf(digit(5)),
+  );
 
   // "-1" and "+1": what stands before the one.
   const minusText = whole.format(-1);
@@ -61,5 +67,12 @@ export function numberSymbols(languages = navigator.languages) {
 export function localised(text, symbols) {
   const zero = /** @type {number} */ (symbols.zero.codePointAt(0));
   return text.replace(/-?[0-9]+(\.[0-9]+)?/g, (n) =>
-    n.replace(/[-.0-9]/g, (c) => (c === '-' ? symbols.minus : c === '.' ? symbols.decimal : String.fromCodePoint(zero + Number(c)))));
+    n.replace(/[-.0-9]/g, (c) =>
+      c === '-'
+        ? symbols.minus
+        : c === '.'
+          ? symbols.decimal
+          : String.fromCodePoint(zero + Number(c)),
+    ),
+  );
 }

@@ -19,7 +19,10 @@ const OPTIONS = controlsOf('fmGeo', 'OptionButton');
 // Each box's quantity range in its own unit, and the decimals its pattern shows.
 const INCH = 25.4;
 const RANGES = {
-  Diameter: [400, 800], Rake: [10, 65], Trail: [-150, 300], Offset: [-50, 200],
+  Diameter: [400, 800],
+  Rake: [10, 65],
+  Trail: [-150, 300],
+  Offset: [-50, 200],
 };
 const BOX_FACTS = {
   txinDiameter: { quantity: 'Diameter', unit: INCH },
@@ -49,7 +52,9 @@ function dice(seed) {
     below: (n) => Math.floor(next() * n),
     uniform: (lo, hi) => lo + (hi - lo) * next(),
     chance: (percent) => next() * 100 < percent,
-    pick(list) { return list[this.below(list.length)]; },
+    pick(list) {
+      return list[this.below(list.length)];
+    },
   };
 }
 
@@ -61,8 +66,24 @@ function number(v, decimals, locale) {
 function notNumbers(locale) {
   const point = DECIMAL[locale] || '.';
   const other = point === '.' ? ',' : '.';
-  return ['', ' ', '-', '+', 'abc', '12abc', 'inf', '-inf', 'nan', '1e400', '--5', 'e5', '0x10',
-    `12${other}5`, '9'.repeat(320), `1${point}2${point}3`];
+  return [
+    '',
+    ' ',
+    '-',
+    '+',
+    'abc',
+    '12abc',
+    'inf',
+    '-inf',
+    'nan',
+    '1e400',
+    '--5',
+    'e5',
+    '0x10',
+    `12${other}5`,
+    '9'.repeat(320),
+    `1${point}2${point}3`,
+  ];
 }
 
 function drawValue(d, box, locale) {
@@ -70,7 +91,8 @@ function drawValue(d, box, locale) {
   const [lo, hi] = RANGES[quantity];
   const span = hi - lo;
   const roll = d.below(10);
-  if (roll < 4) return { text: number(d.uniform(lo, hi) / unit, d.below(4), locale), notANumber: false };
+  if (roll < 4)
+    return { text: number(d.uniform(lo, hi) / unit, d.below(4), locale), notANumber: false };
   if (roll < 6) {
     let v = d.chance(50) ? lo : hi;
     if (d.chance(50)) v += d.chance(50) ? 0.001 : -0.001;
@@ -85,15 +107,26 @@ function drawValue(d, box, locale) {
 }
 
 function drawTireSize(d, locale) {
-  const size = [number(d.uniform(70, 330), d.below(2), locale),
+  const size = [
+    number(d.uniform(70, 330), d.below(2), locale),
     number(d.uniform(25, 100), d.below(2), locale),
-    number(d.uniform(8, 24), d.below(2), locale)];
+    number(d.uniform(8, 24), d.below(2), locale),
+  ];
   if (d.chance(15)) size[2] = d.chance(50) ? '2' : '40'; // far off: held at a limit
   if (d.chance(25)) size[d.below(3)] = d.pick(notNumbers(locale));
   return size;
 }
 
-const BAR_KEYS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
+const BAR_KEYS = [
+  'ArrowLeft',
+  'ArrowRight',
+  'ArrowUp',
+  'ArrowDown',
+  'PageUp',
+  'PageDown',
+  'Home',
+  'End',
+];
 const OPTION_KEYS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
 
 // A background point: the window's bare left part, where the side view is drawn.
@@ -126,7 +159,8 @@ function drawSession(seed, length, locale = 'en-US') {
       a = { do: 'track', bar: d.pick(BARS), dir: d.chance(50) ? 1 : -1 };
     } else if (roll < 58) {
       const to = [];
-      for (let n = 1 + d.below(5); n > 0; --n) to.push(Math.round(d.uniform(-0.1, 1.1) * 1000) / 1000);
+      for (let n = 1 + d.below(5); n > 0; --n)
+        to.push(Math.round(d.uniform(-0.1, 1.1) * 1000) / 1000);
       a = { do: 'drag', bar: d.pick(BARS), to };
     } else if (roll < 62) {
       a = { do: 'wheel', bar: d.pick(BARS), notches: d.chance(50) ? 1 : -1 };

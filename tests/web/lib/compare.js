@@ -28,7 +28,10 @@ function shownValue(text) {
   const plain = asciiDigits(text.replace(MARKS, '')).replace(MINUS, '-').trim();
   const m = /^([-+]?)(\d+)(?:(.)(\d+))?$/.exec(plain);
   if (!m || (m[3] !== undefined && !DECIMAL_SEPARATORS.test(m[3]))) return null;
-  return { value: Number(`${m[1]}${m[2]}${m[4] ? `.${m[4]}` : ''}`), decimals: m[4] ? m[4].length : 0 };
+  return {
+    value: Number(`${m[1]}${m[2]}${m[4] ? `.${m[4]}` : ''}`),
+    decimals: m[4] ? m[4].length : 0,
+  };
 }
 
 function sameText(a, b) {
@@ -45,7 +48,8 @@ function differences(page, desktop) {
   for (const [id, d] of Object.entries(desktop.boxes)) {
     const p = page.boxes[id];
     if (!sameText(p.text, d.text)) out.push(`${id} shows ${q(p.text)}, the desktop ${q(d.text)}`);
-    if (p.readOnly !== d.readOnly) out.push(`${id} read-only ${p.readOnly}, the desktop ${d.readOnly}`);
+    if (p.readOnly !== d.readOnly)
+      out.push(`${id} read-only ${p.readOnly}, the desktop ${d.readOnly}`);
   }
   for (const [id, d] of Object.entries(desktop.bars)) {
     const p = page.bars[id];
@@ -53,14 +57,18 @@ function differences(page, desktop) {
       if (p[k] !== d[k]) out.push(`${id} ${k} ${q(p[k])}, the desktop ${q(d[k])}`);
     }
   }
-  if (page.option !== desktop.option) out.push(`selected ${q(page.option)}, the desktop ${q(desktop.option)}`);
-  if (page.focus !== desktop.focus) out.push(`focus in ${q(page.focus)}, the desktop ${q(desktop.focus)}`);
-  if (page.comTire !== desktop.comTire) out.push(`comTire enabled ${page.comTire}, the desktop ${desktop.comTire}`);
+  if (page.option !== desktop.option)
+    out.push(`selected ${q(page.option)}, the desktop ${q(desktop.option)}`);
+  if (page.focus !== desktop.focus)
+    out.push(`focus in ${q(page.focus)}, the desktop ${q(desktop.focus)}`);
+  if (page.comTire !== desktop.comTire)
+    out.push(`comTire enabled ${page.comTire}, the desktop ${desktop.comTire}`);
   if (page.tire.visible !== desktop.tire.visible) {
     out.push(`tyre window shown ${page.tire.visible}, the desktop ${desktop.tire.visible}`);
   } else if (page.tire.visible) {
     page.tire.texts.forEach((t, i) => {
-      if (t !== desktop.tire.texts[i]) out.push(`Text${i + 1} holds ${q(t)}, the desktop ${q(desktop.tire.texts[i])}`);
+      if (t !== desktop.tire.texts[i])
+        out.push(`Text${i + 1} holds ${q(t)}, the desktop ${q(desktop.tire.texts[i])}`);
     });
   }
   return out;

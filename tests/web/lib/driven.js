@@ -31,7 +31,12 @@ function splitKey(combo) {
   const parts = combo.split('+');
   // "+" itself as the key: "Shift++".
   const key = parts.pop() || '+';
-  return { modifiers: parts.map((m) => (m === 'ControlOrMeta' ? (process.platform === 'darwin' ? 'Meta' : 'Control') : m)), key };
+  return {
+    modifiers: parts.map((m) =>
+      m === 'ControlOrMeta' ? (process.platform === 'darwin' ? 'Meta' : 'Control') : m,
+    ),
+    key,
+  };
 }
 
 class DrivenPage {
@@ -43,9 +48,19 @@ class DrivenPage {
     this.steps = [];
     const page = this;
     this.mouse = {
-      async move(x, y) { page.step(`mouse to (${x.toFixed(1)}, ${y.toFixed(1)})`); await driver.pointerMove(x, y); page.at = { x, y }; },
-      async down() { page.step('mouse down'); await driver.pointerDown(); },
-      async up() { page.step('mouse up'); await driver.pointerUp(); },
+      async move(x, y) {
+        page.step(`mouse to (${x.toFixed(1)}, ${y.toFixed(1)})`);
+        await driver.pointerMove(x, y);
+        page.at = { x, y };
+      },
+      async down() {
+        page.step('mouse down');
+        await driver.pointerDown();
+      },
+      async up() {
+        page.step('mouse up');
+        await driver.pointerUp();
+      },
       async click(x, y) {
         page.step(`click at (${x.toFixed(1)}, ${y.toFixed(1)})`);
         await driver.pointerMove(x, y);
@@ -66,7 +81,10 @@ class DrivenPage {
         const { modifiers, key } = splitKey(combo);
         await driver.keys(modifiers, key);
       },
-      async type(text) { page.step(`type ${JSON.stringify(text)}`); await driver.typeText(text); },
+      async type(text) {
+        page.step(`type ${JSON.stringify(text)}`);
+        await driver.typeText(text);
+      },
     };
     this.touchscreen = {
       async tap(x, y) {
@@ -80,8 +98,14 @@ class DrivenPage {
         page.step(`finger down at (${x.toFixed(1)}, ${y.toFixed(1)})`);
         const finger = await driver.touchStart(x, y);
         return {
-          async move(mx, my) { page.step(`finger to (${mx.toFixed(1)}, ${my.toFixed(1)})`); await finger.move(mx, my); },
-          async end() { page.step('finger up'); await finger.end(); },
+          async move(mx, my) {
+            page.step(`finger to (${mx.toFixed(1)}, ${my.toFixed(1)})`);
+            await finger.move(mx, my);
+          },
+          async end() {
+            page.step('finger up');
+            await finger.end();
+          },
         };
       },
     };
@@ -132,7 +156,8 @@ class DrivenPage {
         if (Date.now() > end) throw e;
       }
       if (last) return last;
-      if (Date.now() > end) throw new Error(`${this.engine}: waited ${timeout} ms for ${fn.toString().slice(0, 120)}`);
+      if (Date.now() > end)
+        throw new Error(`${this.engine}: waited ${timeout} ms for ${fn.toString().slice(0, 120)}`);
       await new Promise((r) => setTimeout(r, 50));
     }
   }
@@ -160,13 +185,19 @@ class Locator {
 
   // The element's box in the viewport, once it is in the page, shown and in sight.
   async boundingBox() {
-    const box = await this.page.waitForFunction((sel) => {
-      const e = document.querySelector(sel);
-      if (!e || !e.checkVisibility({ visibilityProperty: true })) return null;
-      e.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
-      const b = e.getBoundingClientRect();
-      return b.width > 0 && b.height > 0 ? { x: b.x, y: b.y, width: b.width, height: b.height } : null;
-    }, this.selector, { timeout: 10_000 });
+    const box = await this.page.waitForFunction(
+      (sel) => {
+        const e = document.querySelector(sel);
+        if (!e || !e.checkVisibility({ visibilityProperty: true })) return null;
+        e.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
+        const b = e.getBoundingClientRect();
+        return b.width > 0 && b.height > 0
+          ? { x: b.x, y: b.y, width: b.width, height: b.height }
+          : null;
+      },
+      this.selector,
+      { timeout: 10_000 },
+    );
     return box;
   }
 

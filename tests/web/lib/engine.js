@@ -13,40 +13,45 @@ const base = require('@playwright/test');
 
 const ENGINE = process.env.STEER_WEB_ENGINE || 'chromium';
 const ENGINES = ['chromium', 'firefox', 'webkit'];
-if (!ENGINES.includes(ENGINE)) throw new Error(`STEER_WEB_ENGINE=${ENGINE}: one of ${ENGINES.join(', ')}`);
+if (!ENGINES.includes(ENGINE))
+  throw new Error(`STEER_WEB_ENGINE=${ENGINE}: one of ${ENGINES.join(', ')}`);
 
 function driverFor(engine) {
   if (engine === 'firefox') return new (require('./firefox').Firefox)();
   return new (require('./webkit').WebKit)();
 }
 
-const test = ENGINE === 'chromium'
-  ? base.test.extend({ engine: ENGINE })
-  : base.test.extend({
-    engine: ENGINE,
-    engineBrowsers: [async ({}, use) => {
-      const browsers = driverFor(ENGINE);
-      try {
-        await use(browsers);
-      } finally {
-        await browsers.close();
-      }
-    }, { scope: 'worker' }],
-    page: async ({ engineBrowsers, locale, viewport, baseURL }, use, testInfo) => {
-      const page = await engineBrowsers.open({ locale, viewport, baseURL });
-      try {
-        await use(page);
-      } finally {
-        if (testInfo.status !== testInfo.expectedStatus) {
-          const steps = page.steps.map((s, i) => `  ${i + 1}. ${s}`).join('\n');
-          const text = `${ENGINE}: "${testInfo.title}" failed after these steps:\n${steps}\n`;
-          console.log(text);
-          await testInfo.attach(`${ENGINE} steps`, { body: text, contentType: 'text/plain' });
-        }
-        await page.close().catch(() => {});
-      }
-    },
-  });
+const test =
+  ENGINE === 'chromium'
+    ? base.test.extend({ engine: ENGINE })
+    : base.test.extend({
+        engine: ENGINE,
+        engineBrowsers: [
+          async ({}, use) => {
+            const browsers = driverFor(ENGINE);
+            try {
+              await use(browsers);
+            } finally {
+              await browsers.close();
+            }
+          },
+          { scope: 'worker' },
+        ],
+        page: async ({ engineBrowsers, locale, viewport, baseURL }, use, testInfo) => {
+          const page = await engineBrowsers.open({ locale, viewport, baseURL });
+          try {
+            await use(page);
+          } finally {
+            if (testInfo.status !== testInfo.expectedStatus) {
+              const steps = page.steps.map((s, i) => `  ${i + 1}. ${s}`).join('\n');
+              const text = `${ENGINE}: "${testInfo.title}" failed after these steps:\n${steps}\n`;
+              console.log(text);
+              await testInfo.attach(`${ENGINE} steps`, { body: text, contentType: 'text/plain' });
+            }
+            await page.close().catch(() => {});
+          }
+        },
+      });
 
 // Skips the test, by name, where the engine's driver cannot do what it needs as a user's
 // device does; the reason is printed with the run's results.

@@ -36,23 +36,37 @@ class FirefoxDriver {
     this.context = context;
     this.page = page;
     this.cannot = {
-      drag: 'WebDriver BiDi moves the pointer in whole CSS pixels here, and at the page\'s scale a thumb place the desktop reached can fall between two of them (Chromium compares drags, its pointer takes fractions)',
+      drag: "WebDriver BiDi moves the pointer in whole CSS pixels here, and at the page's scale a thumb place the desktop reached can fall between two of them (Chromium compares drags, its pointer takes fractions)",
     };
   }
 
-  async goto(url) { await this.page.goto(url, { waitUntil: 'load' }); }
+  async goto(url) {
+    await this.page.goto(url, { waitUntil: 'load' });
+  }
 
-  async reload() { await this.page.reload({ waitUntil: 'load' }); }
+  async reload() {
+    await this.page.reload({ waitUntil: 'load' });
+  }
 
-  url() { return this.page.url(); }
+  url() {
+    return this.page.url();
+  }
 
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
 
-  pointerMove(x, y) { return this.page.mouse.move(x, y); }
+  pointerMove(x, y) {
+    return this.page.mouse.move(x, y);
+  }
 
-  pointerDown() { return this.page.mouse.down(); }
+  pointerDown() {
+    return this.page.mouse.down();
+  }
 
-  pointerUp() { return this.page.mouse.up(); }
+  pointerUp() {
+    return this.page.mouse.up();
+  }
 
   async wheel(x, y, dx, dy) {
     await this.page.mouse.move(x, y);
@@ -65,13 +79,21 @@ class FirefoxDriver {
     for (const m of [...modifiers].reverse()) await this.page.keyboard.up(m);
   }
 
-  typeText(text) { return this.page.keyboard.type(text); }
+  typeText(text) {
+    return this.page.keyboard.type(text);
+  }
 
-  tap(x, y) { return this.page.touchscreen.tap(x, y); }
+  tap(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
 
-  touchStart(x, y) { return this.page.touchscreen.touchStart(x, y); }
+  touchStart(x, y) {
+    return this.page.touchscreen.touchStart(x, y);
+  }
 
-  async close() { await this.context.close(); }
+  async close() {
+    await this.context.close();
+  }
 }
 
 // The browsers of one test worker, by language.

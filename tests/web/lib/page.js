@@ -20,39 +20,53 @@ async function openPage(page, url = './') {
 }
 
 async function waitReady(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', null, { timeout: 20_000 });
+  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', null, {
+    timeout: 20_000,
+  });
   // And drawn: the scroll bars place their thumbs when the layout reports the tracks' size,
   // which WebKit does only with the next frame after ready.
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))));
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+  );
 }
 
 // What the page shows, in the same form as the desktop replay's state.
 function readState(page) {
-  return page.evaluate(({ boxes, bars, options, tireBoxes }) => {
-    const byId = (id) => document.getElementById(id);
-    const shown = (e) => !!e && e.isConnected && e.checkVisibility({ visibilityProperty: true });
-    const state = { boxes: {}, bars: {}, option: '', focus: '', comTire: false, tire: { visible: false, texts: [] } };
-    for (const id of boxes) {
-      const e = byId(id);
-      state.boxes[id] = { text: e.value, readOnly: e.readOnly };
-    }
-    for (const id of bars) {
-      const e = byId(id);
-      state.bars[id] = {
-        value: Number(e.getAttribute('aria-valuenow')),
-        min: Number(e.getAttribute('aria-valuemin')),
-        max: Number(e.getAttribute('aria-valuemax')),
-        enabled: e.getAttribute('aria-disabled') !== 'true',
+  return page.evaluate(
+    ({ boxes, bars, options, tireBoxes }) => {
+      const byId = (id) => document.getElementById(id);
+      const shown = (e) => !!e && e.isConnected && e.checkVisibility({ visibilityProperty: true });
+      const state = {
+        boxes: {},
+        bars: {},
+        option: '',
+        focus: '',
+        comTire: false,
+        tire: { visible: false, texts: [] },
       };
-    }
-    state.option = options.find((id) => byId(id).checked) || '';
-    const active = document.activeElement;
-    state.focus = active && active !== document.body ? active.id : '';
-    state.comTire = !byId('comTire').disabled;
-    const tire = byId('fmTire');
-    if (shown(tire)) state.tire = { visible: true, texts: tireBoxes.map((id) => byId(id).value) };
-    return state;
-  }, { boxes: BOXES, bars: BARS, options: OPTIONS, tireBoxes: TIRE_BOXES });
+      for (const id of boxes) {
+        const e = byId(id);
+        state.boxes[id] = { text: e.value, readOnly: e.readOnly };
+      }
+      for (const id of bars) {
+        const e = byId(id);
+        state.bars[id] = {
+          value: Number(e.getAttribute('aria-valuenow')),
+          min: Number(e.getAttribute('aria-valuemin')),
+          max: Number(e.getAttribute('aria-valuemax')),
+          enabled: e.getAttribute('aria-disabled') !== 'true',
+        };
+      }
+      state.option = options.find((id) => byId(id).checked) || '';
+      const active = document.activeElement;
+      state.focus = active && active !== document.body ? active.id : '';
+      state.comTire = !byId('comTire').disabled;
+      const tire = byId('fmTire');
+      if (shown(tire)) state.tire = { visible: true, texts: tireBoxes.map((id) => byId(id).value) };
+      return state;
+    },
+    { boxes: BOXES, bars: BARS, options: OPTIONS, tireBoxes: TIRE_BOXES },
+  );
 }
 
 // Where a scroll bar's parts lie, scrolled into sight, in the viewport's coordinates: the bar, its two arrows, the thumb
@@ -78,9 +92,10 @@ function barParts(page, id) {
     };
     const left = partAt(r.x + 1);
     const right = partAt(r.x + r.width - 1);
-    const arrowRect = (e, atLeft) => (e && e !== bar
-      ? rect(e)
-      : { x: atLeft ? r.x : r.x + r.width - r.height, y: r.y, width: r.height, height: r.height });
+    const arrowRect = (e, atLeft) =>
+      e && e !== bar
+        ? rect(e)
+        : { x: atLeft ? r.x : r.x + r.width - r.height, y: r.y, width: r.height, height: r.height };
     const la = arrowRect(left, true);
     const ra = arrowRect(right, false);
     const track = { x: la.x + la.width, y: r.y, width: ra.x - (la.x + la.width), height: r.height };
@@ -105,7 +120,12 @@ async function windowPoint(page, x, y) {
   const r = await page.evaluate(() => {
     const client = document.getElementById('txinDiameter').offsetParent;
     const b = client.getBoundingClientRect();
-    return { x: b.x + client.clientLeft, y: b.y + client.clientTop, width: client.clientWidth, height: client.clientHeight };
+    return {
+      x: b.x + client.clientLeft,
+      y: b.y + client.clientTop,
+      width: client.clientWidth,
+      height: client.clientHeight,
+    };
   });
   return { x: r.x + x * (r.width / 659), y: r.y + y * (r.height / 499) };
 }
@@ -131,15 +151,42 @@ function backgroundPoint(page) {
     };
     const reach = 24;
     const find = () => {
-      const areas = [[diagram, [[0.95, 0.04], [0.04, 0.04], [0.95, 0.96], [0.04, 0.96]]],
-        [client, [[0.02, 0.97], [0.02, 0.5], [0.3, 0.97], [0.02, 0.03], [0.6, 0.97]]]];
+      const areas = [
+        [
+          diagram,
+          [
+            [0.95, 0.04],
+            [0.04, 0.04],
+            [0.95, 0.96],
+            [0.04, 0.96],
+          ],
+        ],
+        [
+          client,
+          [
+            [0.02, 0.97],
+            [0.02, 0.5],
+            [0.3, 0.97],
+            [0.02, 0.03],
+            [0.6, 0.97],
+          ],
+        ],
+      ];
       for (const [area, spots] of areas) {
         const b = area.getBoundingClientRect();
         for (const [fx, fy] of spots) {
           const x = b.x + fx * b.width;
           const y = b.y + fy * b.height;
-          if (inSight(x, y) && background(x, y)
-            && [[reach, 0], [-reach, 0], [0, reach], [0, -reach]].every(([dx, dy]) => clear(x + dx, y + dy))) {
+          if (
+            inSight(x, y) &&
+            background(x, y) &&
+            [
+              [reach, 0],
+              [-reach, 0],
+              [0, reach],
+              [0, -reach],
+            ].every(([dx, dy]) => clear(x + dx, y + dy))
+          ) {
             return { x, y };
           }
         }
@@ -173,8 +220,13 @@ function reachable(page, id) {
     const target = document.getElementById(eid);
     const b = target.getBoundingClientRect();
     const e = document.elementFromPoint(b.x + b.width / 2, b.y + b.height / 2);
-    return !!e && (e === target || target.contains(e) || (e.control && e.control === target)
-      || (e.closest('label') && e.closest('label').control === target));
+    return (
+      !!e &&
+      (e === target ||
+        target.contains(e) ||
+        (e.control && e.control === target) ||
+        (e.closest('label') && e.closest('label').control === target))
+    );
   }, id);
 }
 
@@ -187,18 +239,37 @@ async function typeInto(page, id, text) {
 }
 
 async function focused(page) {
-  return page.evaluate(() => (document.activeElement && document.activeElement !== document.body
-    ? document.activeElement.id : ''));
+  return page.evaluate(() =>
+    document.activeElement && document.activeElement !== document.body
+      ? document.activeElement.id
+      : '',
+  );
 }
 
 async function expectShown(page, expected) {
   for (const [id, text] of Object.entries(expected)) {
-    await expect.poll(() => page.evaluate((eid) => document.getElementById(eid).value, id), { message: id }).toBe(text);
+    await expect
+      .poll(() => page.evaluate((eid) => document.getElementById(eid).value, id), { message: id })
+      .toBe(text);
   }
 }
 
 module.exports = {
-  BOXES, BARS, OPTIONS, TIRE_BOXES, DIAGRAM,
-  openPage, waitReady, readState, barParts, centre, windowPoint, backgroundPoint, pointIsMainWindow, reachable,
-  typeInto, focused, expectShown,
+  BOXES,
+  BARS,
+  OPTIONS,
+  TIRE_BOXES,
+  DIAGRAM,
+  openPage,
+  waitReady,
+  readState,
+  barParts,
+  centre,
+  windowPoint,
+  backgroundPoint,
+  pointIsMainWindow,
+  reachable,
+  typeInto,
+  focused,
+  expectShown,
 };

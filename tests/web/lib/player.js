@@ -8,10 +8,26 @@
 'use strict';
 
 const {
-  BARS, TIRE_BOXES, barParts, centre, windowPoint, pointIsMainWindow, reachable, readState, typeInto,
+  BARS,
+  TIRE_BOXES,
+  barParts,
+  centre,
+  windowPoint,
+  pointIsMainWindow,
+  reachable,
+  readState,
+  typeInto,
 } = require('./page');
 
-const BOX_ORDER = ['txinDiameter', 'txmmDiameter', 'txRake', 'txinTrail', 'txmmTrail', 'txinOffset', 'txmmOffset'];
+const BOX_ORDER = [
+  'txinDiameter',
+  'txmmDiameter',
+  'txRake',
+  'txinTrail',
+  'txmmTrail',
+  'txinOffset',
+  'txmmOffset',
+];
 const BAR_ORDER = ['scOffset', 'scTrail', 'scRake', 'scDiameter'];
 
 // The main window's Tab order as it stands: boxes, enabled bars from the bottom row up,
@@ -27,9 +43,11 @@ function tabOrder(state) {
 async function playable(page, a, state) {
   const mainControl = (id) => reachable(page, id);
   switch (a.do) {
-    case 'type': case 'enter':
+    case 'type':
+    case 'enter':
       if (!(await mainControl(a.box))) return false;
-      if (a.finish === 'background') return pointIsMainWindow(page, await windowPoint(page, a.x, a.y));
+      if (a.finish === 'background')
+        return pointIsMainWindow(page, await windowPoint(page, a.x, a.y));
       return true;
     case 'background':
       return pointIsMainWindow(page, await windowPoint(page, a.x, a.y));
@@ -39,13 +57,23 @@ async function playable(page, a, state) {
       if (at < 0) return false;
       return a.shift ? at > 0 : at < order.length - 1;
     }
-    case 'arrow': case 'track': case 'drag': case 'wheel': case 'barkeys':
+    case 'arrow':
+    case 'track':
+    case 'drag':
+    case 'wheel':
+    case 'barkeys':
       return mainControl(a.bar);
-    case 'option': return mainControl(a.name);
-    case 'optionkeys': return !!state.option && mainControl(state.option);
-    case 'tireOpen': return mainControl('comTire');
-    case 'tireEstimate': case 'tireClose': return state.tire.visible;
-    default: throw new Error(`unknown action ${a.do}`);
+    case 'option':
+      return mainControl(a.name);
+    case 'optionkeys':
+      return !!state.option && mainControl(state.option);
+    case 'tireOpen':
+      return mainControl('comTire');
+    case 'tireEstimate':
+    case 'tireClose':
+      return state.tire.visible;
+    default:
+      throw new Error(`unknown action ${a.do}`);
   }
 }
 
@@ -129,13 +157,21 @@ async function play(page, a, { steps = [], afterEachStep = async () => {} } = {}
       await page.locator(`#${a.box}`).click();
       await page.keyboard.press('Enter');
       return;
-    case 'background': return clickBackground(page, a);
-    case 'tab': return page.keyboard.press(a.shift ? 'Shift+Tab' : 'Tab');
-    case 'arrow': case 'track': return clickBarPart(page, a);
-    case 'drag': return drag(page, a, steps, afterEachStep);
-    case 'wheel': return wheel(page, a);
-    case 'barkeys': return barKeys(page, a);
-    case 'option': return page.locator(`#${a.name}`).click();
+    case 'background':
+      return clickBackground(page, a);
+    case 'tab':
+      return page.keyboard.press(a.shift ? 'Shift+Tab' : 'Tab');
+    case 'arrow':
+    case 'track':
+      return clickBarPart(page, a);
+    case 'drag':
+      return drag(page, a, steps, afterEachStep);
+    case 'wheel':
+      return wheel(page, a);
+    case 'barkeys':
+      return barKeys(page, a);
+    case 'option':
+      return page.locator(`#${a.name}`).click();
     case 'optionkeys': {
       const state = await readState(page);
       await page.locator(`#${state.option}`).click();
@@ -147,9 +183,12 @@ async function play(page, a, { steps = [], afterEachStep = async () => {} } = {}
       const box = await page.locator('#comTire').boundingBox();
       return clickAt(page, centre(box));
     }
-    case 'tireEstimate': return estimate(page, a);
-    case 'tireClose': return clickTireClose(page);
-    default: throw new Error(`unknown action ${a.do}`);
+    case 'tireEstimate':
+      return estimate(page, a);
+    case 'tireClose':
+      return clickTireClose(page);
+    default:
+      throw new Error(`unknown action ${a.do}`);
   }
 }
 

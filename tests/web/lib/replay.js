@@ -30,7 +30,12 @@ function runtime() {
 // The environment the desktop runs in for a browser language: Qt reads the locale from
 // LC_ALL.
 function desktopEnvironment(lcAll) {
-  return { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: lcAll, XDG_RUNTIME_DIR: runtime() };
+  return {
+    ...process.env,
+    QT_QPA_PLATFORM: 'offscreen',
+    LC_ALL: lcAll,
+    XDG_RUNTIME_DIR: runtime(),
+  };
 }
 
 class Desktop {
@@ -41,7 +46,9 @@ class Desktop {
       stdio: ['pipe', 'pipe', 'pipe'],
     });
     this.stderr = '';
-    this.child.stderr.on('data', (chunk) => { this.stderr += chunk; });
+    this.child.stderr.on('data', (chunk) => {
+      this.stderr += chunk;
+    });
     this.waiting = [];
     this.exited = null;
     readline.createInterface({ input: this.child.stdout }).on('line', (line) => {
@@ -52,7 +59,9 @@ class Desktop {
       this.exited = why;
       for (const w of this.waiting.splice(0)) w.reject(new Error(`${why}\n${this.stderr}`));
     };
-    this.child.on('error', (e) => fail(`the replay program could not start (${replayProgram()}): ${e.message}`));
+    this.child.on('error', (e) =>
+      fail(`the replay program could not start (${replayProgram()}): ${e.message}`),
+    );
     this.child.on('exit', (code, signal) => fail(`the replay program ended (${code ?? signal})`));
   }
 

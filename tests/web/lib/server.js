@@ -9,18 +9,27 @@
 const { spawn, execFileSync } = require('node:child_process');
 
 function freePort() {
-  return Number(execFileSync('python3', ['-c',
-    'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])',
-  ]).toString().trim());
+  return Number(
+    execFileSync('python3', [
+      '-c',
+      'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])',
+    ])
+      .toString()
+      .trim(),
+  );
 }
 
 // Serves the folder at http://localhost:<port>/ (localhost: a secure context, where
 // service workers run) until stop().
 async function serve(folder) {
   const port = freePort();
-  const child = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, String(port)], {
-    stdio: 'ignore',
-  });
+  const child = spawn(
+    'python3',
+    ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, String(port)],
+    {
+      stdio: 'ignore',
+    },
+  );
   const exited = new Promise((resolve) => child.on('exit', resolve));
   const url = `http://localhost:${port}/`;
   for (let attempt = 0; ; ++attempt) {
@@ -28,7 +37,8 @@ async function serve(folder) {
       await fetch(`http://127.0.0.1:${port}/`);
       break;
     } catch (e) {
-      if (attempt > 300 || child.exitCode !== null) throw new Error(`the test's server did not start: ${e.message}`);
+      if (attempt > 300 || child.exitCode !== null)
+        throw new Error(`the test's server did not start: ${e.message}`);
       await new Promise((r) => setTimeout(r, 100));
     }
   }

@@ -20,16 +20,21 @@ const { DrivenPage } = require('./driven');
 // is, and the tests that need these say so by name. (A first wheel turn arrives in time; the
 // next one moved its bar by two notches: a step of the turn before delivered with it.)
 const CANNOT = {
-  tap: 'WebKitGTK\'s WebDriver turns touch pointer actions into mouse events: no touch event reaches the page',
-  wheel: 'WebKitGTK\'s WebDriver delivers wheel steps a wheel action late: a second notch over another bar moves it by two',
-  drag: 'WebDriver moves the pointer in whole CSS pixels, and at the page\'s scale a thumb place the desktop reached can fall between two of them (Chromium compares drags, its pointer takes fractions)',
+  tap: "WebKitGTK's WebDriver turns touch pointer actions into mouse events: no touch event reaches the page",
+  wheel:
+    "WebKitGTK's WebDriver delivers wheel steps a wheel action late: a second notch over another bar moves it by two",
+  drag: "WebDriver moves the pointer in whole CSS pixels, and at the page's scale a thumb place the desktop reached can fall between two of them (Chromium compares drags, its pointer takes fractions)",
 };
 
 function miniBrowser() {
   if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
   for (const lib of ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu', '/usr/lib']) {
     if (!fs.existsSync(lib)) continue;
-    for (const d of fs.readdirSync(lib).filter((n) => /^webkit2?gtk-[0-9.]+$/.test(n)).sort().reverse()) {
+    for (const d of fs
+      .readdirSync(lib)
+      .filter((n) => /^webkit2?gtk-[0-9.]+$/.test(n))
+      .sort()
+      .reverse()) {
       const p = path.join(lib, d, 'MiniBrowser');
       if (fs.existsSync(p)) return p;
     }
@@ -38,9 +43,14 @@ function miniBrowser() {
 }
 
 function freePort() {
-  return Number(execFileSync('python3', ['-c',
-    'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])',
-  ]).toString().trim());
+  return Number(
+    execFileSync('python3', [
+      '-c',
+      'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])',
+    ])
+      .toString()
+      .trim(),
+  );
 }
 
 // The locale a browser language stands for in LANG.
@@ -50,9 +60,23 @@ function posixLocale(locale) {
 
 // WebDriver's key codes for the keys the tests press.
 const KEYS = {
-  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
-  Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
-  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Delete: '\uE017', Meta: '\uE03D',
+  Backspace: '\uE003',
+  Tab: '\uE004',
+  Enter: '\uE007',
+  Shift: '\uE008',
+  Control: '\uE009',
+  Alt: '\uE00A',
+  Escape: '\uE00C',
+  PageUp: '\uE00E',
+  PageDown: '\uE00F',
+  End: '\uE010',
+  Home: '\uE011',
+  ArrowLeft: '\uE012',
+  ArrowUp: '\uE013',
+  ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
+  Delete: '\uE017',
+  Meta: '\uE03D',
 };
 function keyValue(key) {
   if (KEYS[key]) return KEYS[key];
@@ -65,12 +89,20 @@ class Driver {
   constructor(locale) {
     this.port = freePort();
     this.log = '';
-    this.process = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver', [`--port=${this.port}`], {
-      env: { ...process.env, LANG: posixLocale(locale), LANGUAGE: '', LC_ALL: '' },
-      stdio: ['ignore', 'pipe', 'pipe'],
+    this.process = spawn(
+      process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver',
+      [`--port=${this.port}`],
+      {
+        env: { ...process.env, LANG: posixLocale(locale), LANGUAGE: '', LC_ALL: '' },
+        stdio: ['ignore', 'pipe', 'pipe'],
+      },
+    );
+    this.process.stdout.on('data', (c) => {
+      this.log += c;
     });
-    this.process.stdout.on('data', (c) => { this.log += c; });
-    this.process.stderr.on('data', (c) => { this.log += c; });
+    this.process.stderr.on('data', (c) => {
+      this.log += c;
+    });
     this.exited = new Promise((resolve) => this.process.on('exit', resolve));
   }
 
@@ -86,13 +118,16 @@ class Driver {
         break;
       } catch (e) {
         // The driver is still starting: it listens within moments.
-        if (attempt > 200 || this.process.exitCode !== null) throw new Error(`WebKitWebDriver: ${e.message}\n${this.log}`);
+        if (attempt > 200 || this.process.exitCode !== null)
+          throw new Error(`WebKitWebDriver: ${e.message}\n${this.log}`);
         await new Promise((r) => setTimeout(r, 100));
       }
     }
     const answer = await response.json();
     if (answer.value && answer.value.error) {
-      throw new Error(`WebKitWebDriver ${method} ${url}: ${answer.value.error}: ${answer.value.message}`);
+      throw new Error(
+        `WebKitWebDriver ${method} ${url}: ${answer.value.error}: ${answer.value.message}`,
+      );
     }
     return answer.value;
   }
@@ -120,9 +155,13 @@ class WebKitDriver {
     this.current = await this.call('GET', '/url');
   }
 
-  async reload() { await this.call('POST', '/refresh', {}); }
+  async reload() {
+    await this.call('POST', '/refresh', {});
+  }
 
-  url() { return this.current; }
+  url() {
+    return this.current;
+  }
 
   // The function's source run with its one argument; a promise it returns is waited for.
   evaluate(fn, arg) {
@@ -138,21 +177,43 @@ class WebKitDriver {
   }
 
   pointer(actions) {
-    return this.actions({ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions });
+    return this.actions({
+      type: 'pointer',
+      id: 'mouse',
+      parameters: { pointerType: 'mouse' },
+      actions,
+    });
   }
 
   pointerMove(x, y) {
-    return this.pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 }]);
+    return this.pointer([
+      { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
+    ]);
   }
 
-  pointerDown() { return this.pointer([{ type: 'pointerDown', button: 0 }]); }
+  pointerDown() {
+    return this.pointer([{ type: 'pointerDown', button: 0 }]);
+  }
 
-  pointerUp() { return this.pointer([{ type: 'pointerUp', button: 0 }]); }
+  pointerUp() {
+    return this.pointer([{ type: 'pointerUp', button: 0 }]);
+  }
 
   wheel(x, y, dx, dy) {
     return this.actions({
-      type: 'wheel', id: 'wheel',
-      actions: [{ type: 'scroll', x: Math.round(x), y: Math.round(y), deltaX: dx, deltaY: dy, origin: 'viewport', duration: 0 }],
+      type: 'wheel',
+      id: 'wheel',
+      actions: [
+        {
+          type: 'scroll',
+          x: Math.round(x),
+          y: Math.round(y),
+          deltaX: dx,
+          deltaY: dy,
+          origin: 'viewport',
+          duration: 0,
+        },
+      ],
     });
   }
 
@@ -160,10 +221,12 @@ class WebKitDriver {
     const mods = modifiers.map(keyValue);
     const k = keyValue(key);
     return this.actions({
-      type: 'key', id: 'keyboard',
+      type: 'key',
+      id: 'keyboard',
       actions: [
         ...mods.map((value) => ({ type: 'keyDown', value })),
-        { type: 'keyDown', value: k }, { type: 'keyUp', value: k },
+        { type: 'keyDown', value: k },
+        { type: 'keyUp', value: k },
         ...[...mods].reverse().map((value) => ({ type: 'keyUp', value })),
       ],
     });
@@ -171,16 +234,31 @@ class WebKitDriver {
 
   typeText(text) {
     return this.actions({
-      type: 'key', id: 'keyboard',
-      actions: [...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }]),
+      type: 'key',
+      id: 'keyboard',
+      actions: [...text].flatMap((c) => [
+        { type: 'keyDown', value: c },
+        { type: 'keyUp', value: c },
+      ]),
     });
   }
 
   tap(x, y) {
     return this.actions({
-      type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' },
-      actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
-        { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
+      type: 'pointer',
+      id: 'finger',
+      parameters: { pointerType: 'touch' },
+      actions: [
+        {
+          type: 'pointerMove',
+          x: Math.round(x),
+          y: Math.round(y),
+          origin: 'viewport',
+          duration: 0,
+        },
+        { type: 'pointerDown', button: 0 },
+        { type: 'pointerUp', button: 0 },
+      ],
     });
   }
 
@@ -196,7 +274,8 @@ class WebKit {
   }
 
   async open({ locale = 'en-US', viewport, baseURL }) {
-    if (!process.env.DISPLAY) throw new Error('WebKit: no X server on DISPLAY (run under xvfb-run, with openbox)');
+    if (!process.env.DISPLAY)
+      throw new Error('WebKit: no X server on DISPLAY (run under xvfb-run, with openbox)');
     if (!this.drivers.has(locale)) this.drivers.set(locale, new Driver(locale));
     const driver = this.drivers.get(locale);
     const created = await driver.call('POST', '/session', {
@@ -214,7 +293,8 @@ class WebKit {
     const inner = await d.evaluate(() => ({ width: innerWidth, height: innerHeight }));
     if (inner.width !== want.width || inner.height !== want.height) {
       await d.call('POST', '/window/rect', {
-        width: want.width + (want.width - inner.width), height: want.height + (want.height - inner.height),
+        width: want.width + (want.width - inner.width),
+        height: want.height + (want.height - inner.height),
       });
     }
     return new DrivenPage('webkit', d, baseURL);

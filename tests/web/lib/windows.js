@@ -17,7 +17,9 @@ function readTables() {
   try {
     return JSON.parse(fs.readFileSync(file, 'utf8'));
   } catch (e) {
-    throw new Error(`the windows' tables are missing (${file}): build the page first (${e.message})`);
+    throw new Error(
+      `the windows' tables are missing (${file}): build the page first (${e.message})`,
+    );
   }
 }
 
