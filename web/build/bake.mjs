@@ -169,7 +169,7 @@ if (tablesFile) {
         `${d.filled ? ` fill: ${colour};` : ''} }`,
     );
   }
-  writeFileSync(layoutFile, `${readFileSync(layoutFile, 'utf8')}${rules.join('\n')}\n`);
+  sheet.push(...rules);
 }
 
 // The windows' titles, from their tables.
