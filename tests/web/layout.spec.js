@@ -270,6 +270,32 @@ test.describe('layout', () => {
     });
   }
 
+  // Each element in its colour (the page's shades), dash, width and fill, as the diagram's table
+  // gives them, whatever the page's style sheet says of lines and ellipses in general: the axle
+  // a filled dot, the wheel an outline.
+  test("the side view drawn as the diagram's table says", async ({ page }) => {
+    await openPage(page);
+    const drawn = await page.evaluate(() =>
+      Object.fromEntries(
+        ['lnRake', 'lnTrail', 'lnOffset', 'Line1', 'clDiameter', 'clAxle'].map((id) => {
+          const s = getComputedStyle(document.getElementById(id));
+          return [
+            id,
+            [s.stroke, s.strokeWidth, s.strokeDasharray === 'none' ? '' : 'dashed', s.fill],
+          ];
+        }),
+      ),
+    );
+    expect(drawn).toEqual({
+      lnRake: ['rgb(192, 0, 0)', '1px', 'dashed', 'none'],
+      lnTrail: ['rgb(0, 110, 0)', '1px', '', 'none'],
+      lnOffset: ['rgb(0, 0, 255)', '1px', '', 'none'],
+      Line1: ['rgb(0, 0, 0)', '3px', '', 'none'],
+      clDiameter: ['rgb(0, 0, 0)', '2px', '', 'none'],
+      clAxle: ['rgb(0, 0, 0)', '1px', '', 'rgb(0, 0, 0)'],
+    });
+  });
+
   test("a dark browser keeps the window's own light colours", async ({ browser }) => {
     const context = await browser.newContext({ colorScheme: 'dark' });
     const page = await context.newPage();
