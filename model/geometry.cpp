@@ -181,11 +181,13 @@ bool enterValue(Geometry& g, Quantity changed, double value, Entry from, Quantit
     CALC(g, solveFor);
     // The check solves the changed quantity again in any case, a little off where nothing
     // was held: it gave way only where the limit rule moved one of the other three.
-    Geometry solved = g;
-    limitOthers(solved, changed, l);
-    const bool othersHeld = solved.Diameter != g.Diameter || solved.Rake != g.Rake
-                            || solved.Trail != g.Trail || solved.Offset != g.Offset;
+    const Geometry solved = g;
     CHECK(g, changed, l);
+    bool othersHeld = false;
+    for (Quantity q : {Quantity::Diameter, Quantity::Rake, Quantity::Trail, Quantity::Offset}) {
+        if (q != changed && valueOf(g, q) != valueOf(solved, q))
+            othersHeld = true;
+    }
     return clamped || othersHeld;
 }
 
