@@ -74,7 +74,8 @@ const nextTask = () => new Promise((done) => setTimeout(done, 0));
 async function start() {
   await nextTask();
   const symbols = numberSymbols(navigator.languages);
-  playStart(localisedStart(symbols));
+  // Where the language writes numbers as the build did, the start already shows them.
+  if (localised('-0123456789.5', symbols) !== '-0123456789.5') playStart(localisedStart(symbols));
   // The start texts are in the language's own symbols and the user's actions are kept.
   performance.mark('steerwise-early');
   const module = await compiled;
