@@ -26,6 +26,28 @@
 
 const kTextBox = 'input[type="text"]';
 
+// What of a kept key or wheel turn is played again once ready.
+const kModifiers = /** @type {const} */ (['shiftKey', 'ctrlKey', 'altKey', 'metaKey']);
+const kKeyInit = /** @type {const} */ (['key', 'code', 'location', 'repeat', ...kModifiers]);
+const kWheelInit = /** @type {const} */ ([
+  'deltaX',
+  'deltaY',
+  'deltaZ',
+  'deltaMode',
+  'clientX',
+  'clientY',
+  ...kModifiers,
+]);
+
+/**
+ * The named fields of an event, as the init of the same event made again.
+ * @template {Event} E @template {keyof E} K
+ * @param {E} event @param {readonly K[]} names @returns {Pick<E, K>}
+ */
+function pick(event, names) {
+  return /** @type {Pick<E, K>} */ (Object.fromEntries(names.map((n) => [n, event[n]])));
+}
+
 /** @param {EventTarget | null} element @returns {element is HTMLInputElement} */
 function isTextBox(element) {
   return element instanceof Element && element.matches(kTextBox);
@@ -172,8 +194,7 @@ export class KeptCalculator {
     if (isTextBox(e.target) && (e.key === 'Unidentified' || e.key === 'Process')) return;
     e.preventDefault();
     e.stopImmediatePropagation();
-    const { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey } = e;
-    this.kept.push({ key: { key, code, location, repeat, shiftKey, ctrlKey, altKey, metaKey } });
+    this.kept.push({ key: pick(e, kKeyInit) });
     this.waiting = true;
   }
 
@@ -193,33 +214,7 @@ export class KeptCalculator {
     if (!this.waiting || !bar || e.ctrlKey || bar.getAttribute('aria-disabled') === 'true') return;
     e.preventDefault();
     e.stopImmediatePropagation();
-    const {
-      deltaX,
-      deltaY,
-      deltaZ,
-      deltaMode,
-      shiftKey,
-      ctrlKey,
-      altKey,
-      metaKey,
-      clientX,
-      clientY,
-    } = e;
-    this.kept.push({
-      wheel: {
-        deltaX,
-        deltaY,
-        deltaZ,
-        deltaMode,
-        shiftKey,
-        ctrlKey,
-        altKey,
-        metaKey,
-        clientX,
-        clientY,
-      },
-      target: bar,
-    });
+    this.kept.push({ wheel: pick(e, kWheelInit), target: bar });
   }
 
   // ---- Ready -------------------------------------------------------------------------------
