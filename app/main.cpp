@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-#include "calculator.h"
+#include "program.h"
 #include "desktop.h"
 #include "fmgeo.h"
 #include "version.h"
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(STEER_ICON)));
     steer::useCalculatorStyle();
 
-    steer::Calculator calculator;
-    calculator.window().show();
+    steer::Program program;
+    program.window().show();
     return QApplication::exec();
 }

@@ -16,7 +16,7 @@
 //
 //   bench_response [steps]
 #include "desktop.h"
-#include "calculator.h"
+#include "program.h"
 #include "fmgeo.h"
 #include "reference.h"
 #include "scrollbarparts.h"
@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
     });
     bare.hide();
 
-    steer::Calculator calculator;
+    steer::Program calculator;
     steer::QtGeoWindow& w = calculator.window();
     w.show();
     if (!QTest::qWaitForWindowActive(&w))

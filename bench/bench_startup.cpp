@@ -9,7 +9,7 @@
 //   bench_startup [pairs]        prints medians and the ratios (default 21 pairs)
 //   bench_startup --child fmGeo|bare
 #include "desktop.h"
-#include "calculator.h"
+#include "program.h"
 #include "fmgeo.h"
 #include "reference.h"
 
@@ -64,11 +64,11 @@ int child(int argc, char* argv[], const std::string& which)
     steer::useCalculatorStyle();
 
     FirstFrame watcher;
-    std::unique_ptr<steer::Calculator> calculator;
+    std::unique_ptr<steer::Program> calculator;
     std::unique_ptr<QWidget> bareWindow;
     QWidget* window;
     if (which == "fmGeo") {
-        calculator = std::make_unique<steer::Calculator>();
+        calculator = std::make_unique<steer::Program>();
         window = &calculator->window();
     } else {
         bareWindow = std::make_unique<steer::bench::BareWindow>();

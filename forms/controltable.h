@@ -28,13 +28,13 @@ enum class TypeRole { Default, Option, Size, SizeButton };
 
 // Each role's face and size in points, as the layout was drawn. A face missing from the
 // system gives way to a sans serif of the same size.
-struct TypeFace {
+struct TypeStyle {
     std::string_view family;
     double points;
     bool bold;
 };
 
-constexpr TypeFace typeFace(TypeRole role)
+constexpr TypeStyle typeStyle(TypeRole role)
 {
     switch (role) {
     case TypeRole::Option: return {"Bitstream Vera Sans", 9.75, true};
@@ -55,7 +55,7 @@ constexpr int typePixels(double points, double dotsPerInch)
 // inch (8 points: 11 pixels, 165 twips).
 constexpr int pageTypeTwips(TypeRole role)
 {
-    return typePixels(typeFace(role).points, 96) * static_cast<int>(kTwipsPerPixel);
+    return typePixels(typeStyle(role).points, 96) * static_cast<int>(kTwipsPerPixel);
 }
 
 // A tyre-size box whose text is wider than the box sets it smaller, down to 9 points: on

@@ -6,7 +6,7 @@
 // window's, `w.reset()` closes the lot.
 #pragma once
 
-#include "calculator.h"
+#include "program.h"
 #include "fmgeo.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace steer {
 
 class OpenCalculator {
 public:
-    void open() { calculator_ = std::make_unique<Calculator>(); }
+    void open() { calculator_ = std::make_unique<Program>(); }
     void reset() { calculator_.reset(); }
     explicit operator bool() const { return calculator_ != nullptr; }
 
@@ -24,7 +24,7 @@ public:
     QtGeoWindow& operator*() const { return *get(); }
 
 private:
-    std::unique_ptr<Calculator> calculator_;
+    std::unique_ptr<Program> calculator_;
 };
 
 } // namespace steer

@@ -637,7 +637,7 @@ void TestRandom::initTestCase()
     // Every session is checked after each action; the checks would let anything through if
     // they could not see a wrong window. A window as it starts holds; each departure made
     // here by hand is reported.
-    Calculator calculator;
+    Program calculator;
     QtGeoWindow& w = calculator.window();
     QCOMPARE(inv::check(w), QString());
     auto* trail = w.findChild<QtTextBox*>(QStringLiteral("txmmTrail"));

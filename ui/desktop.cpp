@@ -30,9 +30,9 @@ QFont layoutFont(const QString& family, qreal points, bool bold)
 
 QFont layoutFont(forms::TypeRole role)
 {
-    const forms::TypeFace face = forms::typeFace(role);
-    return layoutFont(QString::fromLatin1(face.family.data(), qsizetype(face.family.size())),
-                      face.points, face.bold);
+    const forms::TypeStyle style = forms::typeStyle(role);
+    return layoutFont(QString::fromLatin1(style.family.data(), qsizetype(style.family.size())),
+                      style.points, style.bold);
 }
 
 QFont defaultLayoutFont()

@@ -3,7 +3,7 @@
 
 // The page's boundary as its C++ half states it, against its JavaScript half and the declared
 // Calculator (tsc checks the page's scripts against that declaration; this checks the C++):
-//  - the extern "C" prototypes of web/site/pageface.h against the library functions of
+//  - the extern "C" prototypes of web/site/pagescreen.h against the library functions of
 //    web/site/messages.js: the same functions, their parameters by name in the same order, each
 //    pointer read as the text it is (UTF-8 or UTF-16) and each number not read as text, a
 //    value returned by both or neither;
@@ -22,7 +22,7 @@ import { fileURLToPath } from 'node:url';
 
 const root = process.argv[2] ?? fileURLToPath(new URL('../..', import.meta.url));
 const kFiles = [
-  'web/site/pageface.h',
+  'web/site/pagescreen.h',
   'web/site/messages.js',
   'web/site/bindings.cpp',
   'web/site/steerwise.d.ts',
@@ -34,7 +34,7 @@ const kFiles = [
 // turns the number back into a name.
 const kCodes = [
   { file: 'forms/desk.h', cxxEnum: 'FocusBy', jsFunction: 'steerFocusBy' },
-  { file: 'web/site/pageface.h', cxxEnum: 'WindowRequest', jsFunction: 'steer_post_window' },
+  { file: 'web/site/pagescreen.h', cxxEnum: 'WindowRequest', jsFunction: 'steer_post_window' },
 ];
 
 // ---- Reading the sources --------------------------------------------------------------------
@@ -235,21 +235,21 @@ export function differences(src) {
   const say = (s) => out.push(s);
 
   // The messages out.
-  const prototypes = externPrototypes(src['web/site/pageface.h']);
+  const prototypes = externPrototypes(src['web/site/pagescreen.h']);
   const js = jsFunctions(src['web/site/messages.js']);
   const library = new Map([...js].filter(([n]) => /^steer_\w+$/.test(n) && !n.includes('__')));
   const helpers = new Map([...js].filter(([n]) => /^steer[A-Z]/.test(n)));
-  if (prototypes.length === 0) say('pageface.h: no extern "C" prototypes found');
+  if (prototypes.length === 0) say('pagescreen.h: no extern "C" prototypes found');
   for (const p of prototypes) {
     const fn = library.get(p.name);
     if (!fn) {
-      say(`pageface.h declares ${p.name}, which messages.js does not define`);
+      say(`pagescreen.h declares ${p.name}, which messages.js does not define`);
       continue;
     }
     const names = p.params.map((q) => q.name);
     if (names.join(',') !== fn.params.join(',')) {
       say(
-        `${p.name}: pageface.h takes (${names.join(', ')}), messages.js (${fn.params.join(', ')})`,
+        `${p.name}: pagescreen.h takes (${names.join(', ')}), messages.js (${fn.params.join(', ')})`,
       );
       continue;
     }
@@ -257,20 +257,20 @@ export function differences(src) {
       const want = kCxxReading[p.params[i].type] ?? `a C++ ${p.params[i].type}`;
       if (how.size !== 1 || !how.has(want)) {
         say(
-          `${p.name}: ${names[i]} is a ${p.params[i].type} in pageface.h, read as ${[...how].join(' and ')} in messages.js`,
+          `${p.name}: ${names[i]} is a ${p.params[i].type} in pagescreen.h, read as ${[...how].join(' and ')} in messages.js`,
         );
       }
     });
     const returns = /\breturn\s+[^;\s]/.test(fn.body);
     if (returns !== (p.result !== 'void')) {
       say(
-        `${p.name}: pageface.h returns ${p.result}, messages.js ${returns ? 'returns a value' : 'returns nothing'}`,
+        `${p.name}: pagescreen.h returns ${p.result}, messages.js ${returns ? 'returns a value' : 'returns nothing'}`,
       );
     }
   }
   for (const name of library.keys()) {
     if (!prototypes.some((p) => p.name === name))
-      say(`messages.js defines ${name}, which pageface.h does not declare`);
+      say(`messages.js defines ${name}, which pagescreen.h does not declare`);
   }
 
   // The codes.
@@ -363,15 +363,15 @@ export function differences(src) {
 // ---- Faults the check must find ----------------------------------------------------------------
 
 const kFaults = [
-  ['web/site/pageface.h', 'const char16_t* text, int locked', 'const char16_t* text'],
+  ['web/site/pagescreen.h', 'const char16_t* text, int locked', 'const char16_t* text'],
   [
-    'web/site/pageface.h',
+    'web/site/pagescreen.h',
     'steer_post_textbox(const char* control, const char16_t* text',
     'steer_post_textbox(const char* control, const char* text',
   ],
-  ['web/site/pageface.h', 'int steer_post_focus(', 'void steer_post_focus('],
-  ['web/site/pageface.h', 'void steer_post_description(const char16_t* text);', ''],
-  ['web/site/pageface.h', 'Show, Hide', 'Hide, Show'],
+  ['web/site/pagescreen.h', 'int steer_post_focus(', 'void steer_post_focus('],
+  ['web/site/pagescreen.h', 'void steer_post_description(const char16_t* text);', ''],
+  ['web/site/pagescreen.h', 'Show, Hide', 'Hide, Show'],
   ['forms/desk.h', 'Tab, Backtab, Code', 'Backtab, Tab, Code'],
   [
     'web/site/messages.js',

@@ -6,11 +6,11 @@
 // entered a control or left for nothing, a window activated, Tab pressed, a background
 // clicked, close asked, the DOM event done) go to the desk, which keeps the run time's rules
 // for both faces. What the windows show and what the desk asks goes out through one listener
-// (pageface.h). steerwise.d.ts declares this boundary for the page.
+// (pagescreen.h). steerwise.d.ts declares this boundary for the page.
 
 #include "desk.h"
 #include "handlertrace.h"
-#include "pageface.h"
+#include "pagescreen.h"
 #include "placement.h"
 
 #include <emscripten/bind.h>

@@ -120,7 +120,7 @@ mergeInto(LibraryManager.library, {
   },
 
   steer_post_window__deps: ['$steerPost', '$steerWindow'],
-  /** @param {number} kind WindowRequest (pageface.h), by its order @param {number} window */
+  /** @param {number} kind WindowRequest (pagescreen.h), by its order @param {number} window */
   steer_post_window: function (kind, window) {
     const kinds = /** @type {const} */ (['show', 'hide', 'drop', 'beep']);
     steerPost({ kind: kinds[kind], window: steerWindow(window) });

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The calculator on the desktop, as the program starts it: the desk, which holds both
+// The calculator on the desktop, as the program and the tests start it: the desk, which holds both
 // windows' forms and the run time's rules, and the desktop's screen, which holds both Qt
 // windows. Neither window knows the other; the page's bindings make the same two for the page.
 #pragma once
@@ -13,10 +13,10 @@ namespace steer {
 
 class QtGeoWindow;
 
-class Calculator {
+class Program {
 public:
     // The main window made, loaded and focused at its first stop, not yet shown.
-    Calculator();
+    Program();
 
     QtGeoWindow& window() { return screen_.main(); }
     forms::Desk& desk() { return desk_; }

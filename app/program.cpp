@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-#include "calculator.h"
+#include "program.h"
 
 namespace steer {
 
-Calculator::Calculator()
+Program::Program()
 {
     // The main window's widgets exist: its load event, then its controls named.
     desk_.start(screen_);

@@ -8,7 +8,7 @@
 // the page writes them in the browser's language until the calculator takes over.
 
 #include "desk.h"
-#include "pageface.h"
+#include "pagescreen.h"
 
 #include <emscripten/emscripten.h>
 
