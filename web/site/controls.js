@@ -21,7 +21,7 @@ export class TextBoxFace {
     this.fit = element.classList.contains('size');
     element.addEventListener('input', () => {
       this.page.call(() => this.page.calculator.edited(this.name, element.value));
-      this.page.clearRefusal();
+      this.page.announcer.clearRefusal();
       if (this.fit) this.fitText();
     });
     element.addEventListener('keydown', (e) => this.keyDown(e));

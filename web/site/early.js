@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The calculator before it is ready: a stand-in the page's faces call as they would the
-// calculator, which keeps each call, to be made in order once the calculator has started,
-// each event's end after it, as if it had been made after.
+// calculator, which keeps each call, for the page to make in order once the calculator has
+// started, each event's end after it, as if it had been made after.
 //
 // What the faces cannot do without the calculator's answers is kept here as it happened: once
 // a kept call waits on an answer that may move the focus or change a box (Enter, a press, a Tab,
@@ -15,7 +15,6 @@
 
 /** @typedef {import('./steerwise').Calculator} Calculator */
 /** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
-/** @typedef {import('./page.js').Page} Page */
 /**
  * @typedef {{ call: keyof Calculator, args: any[] }} KeptCall
  * @typedef {KeptCall
@@ -219,66 +218,62 @@ export class KeptCalculator {
 
   // ---- Ready -------------------------------------------------------------------------------
 
-  // The calculator takes over: it starts, and what was kept is done, in order.
-  /** @param {Page} page @param {Calculator} calculator @param {NumberSymbols} symbols */
-  release(page, calculator, symbols) {
+  // What was kept, in order, handed over once: the stand-in keeps nothing more.
+  takeKept() {
     for (const [type, listener] of this.listeners)
       globalThis.removeEventListener(type, listener, { capture: true });
-    page.calculator = calculator;
-    page.start(symbols);
-    for (const kept of this.kept) {
-      if ('call' in kept) {
-        // Inside the kept event: its own end comes with it.
-        ++page.depth;
-        try {
-          this.call(page, calculator, kept);
-        } finally {
-          --page.depth;
-        }
-      } else if ('key' in kept) this.replayKey(page.document, kept.key);
-      else if ('wheel' in kept)
-        kept.target.dispatchEvent(
-          new WheelEvent('wheel', { ...kept.wheel, bubbles: true, cancelable: true }),
-        );
-      else typeInto(page.document, kept.inputType, kept.data);
-    }
+    this.listeners = [];
+    const kept = this.kept;
     this.kept = [];
+    return kept;
   }
+}
 
-  // A focus entered is the element's focus in the page, which tells the calculator; an edit
-  // puts its text back into the box the start has written over.
-  /** @param {Page} page @param {Calculator} calculator @param {KeptCall} kept */
-  call(page, calculator, { call, args }) {
-    if (call === 'focusEntered' || call === 'edited') {
-      const element = /** @type {HTMLInputElement} */ (
-        page.byId(call === 'edited' ? args[0] : args[1])
-      );
-      if (call === 'edited' && element.value !== args[1]) element.value = args[1];
-      if (call === 'focusEntered' && page.document.activeElement !== element) {
-        element.focus({ preventScroll: true });
-        return;
-      }
+// A kept call made to the calculator. A focus entered is the element's focus in the page,
+// which tells the calculator; an edit puts its text back into the box the start has written
+// over.
+/** @param {Document} document @param {Calculator} calculator @param {KeptCall} kept */
+export function playCall(document, calculator, { call, args }) {
+  if (call === 'focusEntered' || call === 'edited') {
+    const element = /** @type {HTMLInputElement} */ (
+      document.getElementById(call === 'edited' ? args[0] : args[1])
+    );
+    if (call === 'edited' && element.value !== args[1]) element.value = args[1];
+    if (call === 'focusEntered' && document.activeElement !== element) {
+      element.focus({ preventScroll: true });
+      return;
     }
-    /** @type {(...a: any[]) => any} */ (calculator[call]).apply(calculator, args);
   }
+  /** @type {(...a: any[]) => any} */ (calculator[call]).apply(calculator, args);
+}
 
-  // The key, passed to the page where the focus is now; acted on as the browser would have,
-  // where the page lets it.
-  /** @param {Document} document @param {KeyboardEventInit} init */
-  replayKey(document, init) {
-    const target = document.activeElement;
-    if (!target || target === document.body) return;
-    const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
-    target.dispatchEvent(event);
-    // A Tab the page did not take was one past its window's first or last stop: the browser
-    // would have moved the focus out of the window, which a replay leaves alone.
-    if (event.defaultPrevented || init.key === 'Tab' || !isTextBox(target)) return;
-    if (init.ctrlKey || init.metaKey || init.altKey) {
-      if (init.key?.toLowerCase() === 'a') target.select();
-    } else if (init.key === 'Backspace') typeInto(document, 'deleteContentBackward', '');
-    else if (init.key === 'Delete') typeInto(document, 'deleteContentForward', '');
-    else if (init.key?.length === 1) typeInto(document, 'insertText', init.key);
-  }
+// A held key, wheel turn or typing, passed to the page again.
+/** @param {Document} document @param {Exclude<Kept, KeptCall>} held */
+export function playHeld(document, held) {
+  if ('key' in held) replayKey(document, held.key);
+  else if ('wheel' in held)
+    held.target.dispatchEvent(
+      new WheelEvent('wheel', { ...held.wheel, bubbles: true, cancelable: true }),
+    );
+  else typeInto(document, held.inputType, held.data);
+}
+
+// The key, passed to the page where the focus is now; acted on as the browser would have,
+// where the page lets it.
+/** @param {Document} document @param {KeyboardEventInit} init */
+function replayKey(document, init) {
+  const target = document.activeElement;
+  if (!target || target === document.body) return;
+  const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+  target.dispatchEvent(event);
+  // A Tab the page did not take was one past its window's first or last stop: the browser
+  // would have moved the focus out of the window, which a replay leaves alone.
+  if (event.defaultPrevented || init.key === 'Tab' || !isTextBox(target)) return;
+  if (init.ctrlKey || init.metaKey || init.altKey) {
+    if (init.key?.toLowerCase() === 'a') target.select();
+  } else if (init.key === 'Backspace') typeInto(document, 'deleteContentBackward', '');
+  else if (init.key === 'Delete') typeInto(document, 'deleteContentForward', '');
+  else if (init.key?.length === 1) typeInto(document, 'insertText', init.key);
 }
 
 /** @param {Document} document @param {string} inputType @param {string} data */

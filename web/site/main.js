@@ -36,11 +36,10 @@ function playStart(messages) {
 }
 
 const kept = new KeptCalculator();
-const page = new Page(document, kept);
+const page = Page.inDocument(document, kept);
 // What the user did before this script ran: the focus placed, text typed.
 const typed = playStart(startMessages);
-const active = document.activeElement;
-if (active && page.controlOf(active)) page.focusIn(active);
+page.noticeFocus();
 for (const box of typed) box.dispatchEvent(new Event('input', { bubbles: true }));
 
 // The start's messages with their numbers written in the language's symbols.
@@ -95,7 +94,7 @@ async function start() {
     const trace = (globalThis.steerwiseTrace = []);
     calculator.traceHandlers((step) => trace.push(`${step.what} ${step.depth} ${step.handler}`));
   }
-  kept.release(page, calculator, symbols);
+  page.ready(calculator, symbols, kept);
   document.documentElement.dataset.ready = '1';
   // The window shows with the focus in its first control, unless the user has put it somewhere.
   if (!kept.focusPlaced) page.focusFirst();

@@ -20,25 +20,27 @@ const kWheelLines = 3; // small steps to one notch
 /** @typedef {import('./page.js').Page} Page */
 /** @typedef {Extract<import('./steerwise').Shown, {kind: 'scrollbar'}>} BarState */
 
+/**
+ * An arithmetic of lengths, L: what the thumb's place is worked out in, and the CSS it is
+ * written as.
+ * @template L
+ * @typedef {{px: (n: number) => L, min: (a: L, b: L) => L, max: (a: L, b: L) => L, sub: (a: L, b: L) => L,
+ *   part: (length: L, num: number, den: number) => L, half: (length: L, num: number, den: number) => L,
+ *   css: (length: L) => string}} Arithmetic
+ */
+
 // Pixels as numbers: the desktop's integer mapping between values and pixels, rounding
 // half up, and a share of a length rounded down.
+/** @type {Arithmetic<number>} */
 const kPixels = {
-  /** @param {number} n */
   px: (n) => n,
-  /** @param {number} a @param {number} b */
   min: (a, b) => Math.min(a, b),
-  /** @param {number} a @param {number} b */
   max: (a, b) => Math.max(a, b),
-  /** @param {number} a @param {number} b */
   sub: (a, b) => a - b,
-  /** @param {number} length @param {number} num @param {number} den */
   part: (length, num, den) => Math.floor((num * length) / den),
-  /** @param {number} length @param {number} num @param {number} den */
   half: (length, num, den) => Math.floor((2 * num * length + den) / (2 * den)),
-  /** @param {number} n */
   css: (n) => `${n}px`,
 };
-/** @typedef {typeof kPixels} Pixels */
 
 /** @param {number} min @param {number} max @param {number} pos @param {number} span */
 function valueFromPosition(min, max, pos, span) {
@@ -54,9 +56,7 @@ function valueFromPosition(min, max, pos, span) {
 // only the browser measures, for the first paint.
 /**
  * @template L
- * @param {BarState} state @param {L} length @param {L} height
- * @param {{px: (n: number) => L, min: (a: L, b: L) => L, max: (a: L, b: L) => L, sub: (a: L, b: L) => L,
- *   part: (length: L, num: number, den: number) => L, half: (length: L, num: number, den: number) => L}} m
+ * @param {BarState} state @param {L} length @param {L} height @param {Arithmetic<L>} m
  */
 function thumbGeometry({ min, max, largeChange, value }, length, height, m) {
   const range = max - min;
@@ -73,9 +73,38 @@ function thumbGeometry({ min, max, largeChange, value }, length, height, m) {
   return { length, thumb, span, left };
 }
 
+/**
+ * How a face works out its thumb's width and place, as CSS: from the track it measures, or
+ * from the lengths it is given.
+ * @typedef {{ measures: boolean,
+ *   place: (state: BarState, length: number, height: number) => {width: string, left: string} | null }} ThumbLengths
+ */
+
+/**
+ * The thumb's width and place in an arithmetic of lengths: of the track the face measures (a
+ * length of 0 until it is laid out), or of the track's length and the bar's height given.
+ * @template L
+ * @param {Arithmetic<L>} m @param {{length: L, height: L}} [track]
+ * @returns {ThumbLengths}
+ */
+export function thumbLengths(m, track) {
+  return {
+    measures: !track,
+    place(state, length, height) {
+      if (!track && !length) return null;
+      const g = track
+        ? thumbGeometry(state, track.length, track.height, m)
+        : thumbGeometry(state, m.px(length), m.px(height), m);
+      return { width: m.css(g.thumb), left: m.css(g.left) };
+    },
+  };
+}
+
+const kMeasured = thumbLengths(kPixels);
+
 export class ScrollBarFace {
-  /** @param {HTMLElement} element @param {Page} page */
-  constructor(element, page) {
+  /** @param {HTMLElement} element @param {Page} page @param {ThumbLengths} [lengths] */
+  constructor(element, page, lengths = kMeasured) {
     this.element = element;
     this.page = page;
     this.name = element.id;
@@ -100,7 +129,7 @@ export class ScrollBarFace {
     this.drag = null;
     /** @type {Element | null} */
     this.pressed = null;
-    /** @type {{thumb: number, left: number} | undefined} */
+    /** @type {{width: string, left: string} | undefined} */
     this.placed = undefined;
     this.pointerX = 0;
     this.wheelSteps = 0;
@@ -108,8 +137,7 @@ export class ScrollBarFace {
     // showing a new value writes to the page without reading its layout back.
     this.trackLength = 0;
     this.height = 0;
-    /** @type {Pixels} */
-    this.pixels = kPixels;
+    this.lengths = lengths;
 
     element.addEventListener('pointerdown', (e) => this.pointerDown(e));
     element.addEventListener('pointermove', (e) => this.pointerMove(e));
@@ -119,11 +147,13 @@ export class ScrollBarFace {
     element.addEventListener('keydown', (e) => this.keyDown(e));
     element.addEventListener('wheel', (e) => this.wheel(e), { passive: false });
     // The track's length changes with the layout: the thumb follows.
-    new ResizeObserver(() => {
-      this.trackLength = Math.round(this.track.clientWidth);
-      this.height = this.element.clientHeight;
-      this.placeThumb();
-    }).observe(this.track);
+    if (lengths.measures) {
+      new ResizeObserver(() => {
+        this.trackLength = Math.round(this.track.clientWidth);
+        this.height = this.element.clientHeight;
+        this.placeThumb();
+      }).observe(this.track);
+    }
   }
 
   get calculator() {
@@ -152,18 +182,18 @@ export class ScrollBarFace {
     this.placeThumb();
   }
 
-  // The thumb's length and place in the track, in the face's arithmetic.
+  // The thumb's length and place in the track as measured, in pixels.
   geometry() {
-    return thumbGeometry(this.state, this.trackLength, this.height, this.pixels);
+    return thumbGeometry(this.state, this.trackLength, this.height, kPixels);
   }
 
   placeThumb() {
-    if (!this.trackLength) return; // not laid out yet: placed once it is
-    const g = this.geometry();
-    if (this.placed?.thumb === g.thumb && this.placed?.left === g.left) return;
-    this.placed = g;
-    this.thumb.style.width = this.pixels.css(g.thumb);
-    this.thumb.style.transform = `translateX(${this.pixels.css(g.left)})`;
+    const place = this.lengths.place(this.state, this.trackLength, this.height);
+    if (!place) return; // not laid out yet: placed once it is
+    if (this.placed?.width === place.width && this.placed?.left === place.left) return;
+    this.placed = place;
+    this.thumb.style.width = place.width;
+    this.thumb.style.transform = `translateX(${place.left})`;
   }
 
   // ---- Pointer -------------------------------------------------------------------------

@@ -18,13 +18,19 @@
 // No element gets a style attribute: the page's policy allows no inline style, and what the
 // faces set as style goes into the style sheet.
 // The windows' tables go out as JSON too, for the tests to take their lists of controls from.
-//   node bake.mjs PAGEWORDS.js STARTMESSAGES.js FACES/page.js PAGE.html OUT.html OUT-LAYOUT.css
+//   node bake.mjs PAGEWORDS.js STARTMESSAGES.js MODULES/page.js PAGE.html OUT.html OUT-LAYOUT.css
 //        OUT-WINDOWS.json OUT-START.js
-// FACES/page.js: the page's module, where node loads it and its faces as ES modules.
+// MODULES/page.js: the page's module, where node loads it and the modules it imports as ES
+// modules.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { StandIn } from './standin.mjs';
+
+/** @typedef {import('./tables').Tables} Tables */
+/** @typedef {import('./tables').ControlRow} ControlRow */
+/** @typedef {import('./tables').WindowTable} WindowTable */
+/** @typedef {import('../site/steerwise').Message} Message */
 
 const [
   wordsProgram,
@@ -36,19 +42,23 @@ const [
   tablesFile,
   startFile,
 ] = process.argv.slice(2);
+/** @type {Tables} */
 const words = JSON.parse(execFileSync(process.execPath, [wordsProgram], { encoding: 'utf8' }));
 const start = execFileSync(process.execPath, [startProgram], { encoding: 'utf8' })
   .trim()
   .split('\n')
-  .map((line) => JSON.parse(line));
+  .map((line) => /** @type {Message} */ (JSON.parse(line)));
 let html = readFileSync(pageFile, 'utf8');
 
+/** @param {string} s */
 const escape = (s) =>
   s.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+/** @param {string} why @returns {never} */
 const fail = (why) => {
   console.error(`bake.mjs: ${why}`);
   process.exit(1);
 };
+/** @param {string} marker @param {string} text */
 const put = (marker, text) => {
   if (!html.includes(marker)) fail(`no ${marker} in the page`);
   html = html.replace(marker, text);
@@ -59,10 +69,13 @@ const put = (marker, text) => {
 // A label's words that the accessible name of its control says already: kept from screen
 // readers, which would say them again as a clickable thing of their own (the label still
 // takes the pointer's press as before).
+/** @param {string} control */
 const nameOf = (control) => words.controls.find((w) => w.control === control)?.name ?? '';
+/** @param {string} control @param {string} text */
 const named = (control, text) =>
   Boolean(text.trim()) && nameOf(control).toLowerCase().includes(text.trim().toLowerCase());
 
+/** @param {ControlRow} c @param {boolean} last */
 const textBox = (c, last) => {
   // The tyre size's last box finishes the size; every other box moves on.
   const hint = last ? 'done' : 'next';
@@ -70,6 +83,7 @@ const textBox = (c, last) => {
   return `<input id="${c.name}" class="${kind}" type="text" autocomplete="off" autocorrect="off" autocapitalize="off" spellcheck="false" enterkeyhint="${hint}">`;
 };
 
+/** @param {WindowTable} window @param {ControlRow} c @param {string} lastBox */
 const elementOf = (window, c, lastBox) => {
   const caption = escape(c.caption);
   switch (c.kind) {
@@ -83,7 +97,7 @@ const elementOf = (window, c, lastBox) => {
       return `<span id="${c.name}" class="separator">${caption}</span>`;
     case 'ScrollBar':
       return (
-        `<div id="${c.name}" class="bar" role="slider" aria-orientation="horizontal" aria-controls="${c.controls.join(' ')}" ` +
+        `<div id="${c.name}" class="bar" role="slider" aria-orientation="horizontal" aria-controls="${(c.controls ?? []).join(' ')}" ` +
         `aria-valuemin="${c.min}" aria-valuemax="${c.max}" aria-valuenow="${c.value}" tabindex="0">` +
         '<div class="arrow down" aria-hidden="true"></div><div class="track"><div class="thumb"></div></div>' +
         '<div class="arrow up" aria-hidden="true"></div></div>'
@@ -103,6 +117,7 @@ const elementOf = (window, c, lastBox) => {
 };
 
 // What stands at a control's place: an option button's label holds its button and caption.
+/** @param {ControlRow} c */
 const placedId = (c) => (c.kind === 'OptionButton' ? `${c.name}-label` : c.name);
 
 const sheet = [
@@ -182,10 +197,11 @@ for (const w of words.windows) {
 // ---- The words ---------------------------------------------------------------------------
 
 // Sets (a string), sets bare (true) or removes (false) attributes of the element with the id.
+/** @param {string} id @param {Record<string, string | boolean>} attributes */
 function setAttributes(id, attributes) {
   const tag = new RegExp(`<([a-zA-Z]+)\\b([^>]*?\\bid="${id}"[^>]*?)(\\s*/?)>`);
   const found = tag.exec(html);
-  if (!found) fail(`no element with the id ${id}`);
+  if (!found) return fail(`no element with the id ${id}`);
   let inside = found[2];
   for (const [name, value] of Object.entries(attributes)) {
     inside = inside.replace(new RegExp(`\\s${name}(="[^"]*")?(?=[\\s/>]|$)`), '');
@@ -196,6 +212,7 @@ function setAttributes(id, attributes) {
 }
 
 // The text of the element with the id, which holds text only.
+/** @param {string} id @param {string} text */
 function setText(id, text) {
   const element = new RegExp(`(<([a-zA-Z]+)\\b[^>]*\\bid="${id}"[^>]*>)[^<]*(</\\2>)`);
   if (!element.test(html)) fail(`no element with the id ${id} to hold text`);
@@ -204,6 +221,7 @@ function setText(id, text) {
 
 const descriptions = [];
 for (const w of words.controls) {
+  /** @type {Record<string, string>} */
   const attributes = {};
   // A unit label names its box by being its label: the box's own name says the rest, and
   // where it says the unit, the label is left out for screen readers.
@@ -226,13 +244,13 @@ setText('fmTire-description', words.tireDescription);
 
 // ---- The start -----------------------------------------------------------------------------
 
-// The faces use what a browser gives them as they are made: the track's size comes later.
-globalThis.ResizeObserver = class {
-  observe() {}
-};
-const { Page, faceOf } = await import(pathToFileURL(pageModule));
+/** @type {typeof import('../site/page.js')} */
+const { Page } = await import(pathToFileURL(pageModule).href);
+/** @type {typeof import('../site/scrollbar.js')} */
+const { thumbLengths } = await import(new URL('scrollbar.js', pathToFileURL(pageModule)).href);
 
 // The page as far as the messages reach it: its faces over stand-in elements, found by id.
+/** @type {Map<string, StandIn>} */
 const elements = new Map();
 const diagram = {
   dataset: {
@@ -240,47 +258,56 @@ const diagram = {
     twipsPerPixel: String(words.twipsPerPixel),
   },
 };
+/** @param {string} id @returns {StandIn} */
 const standIn = (id) => {
-  if (!elements.has(id)) {
+  let element = elements.get(id);
+  if (!element) {
     const tag = new RegExp(`<[a-zA-Z]+\\b[^>]*\\bid="${id}"[^>]*>`).exec(html);
-    if (!tag) fail(`no element with the id ${id}`);
-    const element = new StandIn(tag[0]);
+    if (!tag) return fail(`no element with the id ${id}`);
+    element = new StandIn(tag[0]);
     if (element.matches('line') || element.matches('ellipse')) element.ownerSVGElement = diagram;
     elements.set(id, element);
   }
-  return elements.get(id);
+  return element;
 };
-const page = Object.assign(Object.create(Page.prototype), {
-  document: { getElementById: standIn },
-  controls: new Map(),
-});
-// The scroll bar face's arithmetic over CSS lengths: the track's length as the face will measure
-// it (its width, to the pixel) and the bar's height (the track's and its two borders), which only
-// the browser knows; the thumb's length and place, lengths the style sheet works out.
-const cssPixels = {
-  px: (n) => `${n}px`,
-  min: (a, b) => `min(${a}, ${b})`,
-  max: (a, b) => `max(${a}, ${b})`,
-  sub: (a, b) => `calc(${a} - ${b})`,
-  part: (length, num, den) => `round(down, ${length} * ${num} / ${den}, 1px)`,
-  half: (length, num, den) => `round(nearest, ${length} * ${num} / ${den}, 1px)`,
-  css: (length) => length,
-};
+// The scroll bars' thumbs over CSS lengths: the track's length as the face will measure it (its
+// width, to the pixel) and the bar's height (the track's and its two borders), which only the
+// browser knows; the thumb's length and place, lengths the style sheet works out.
+const cssLengths = thumbLengths(
+  {
+    px: (n) => `${n}px`,
+    min: (a, b) => `min(${a}, ${b})`,
+    max: (a, b) => `max(${a}, ${b})`,
+    sub: (a, b) => `calc(${a} - ${b})`,
+    part: (length, num, den) => `round(down, ${length} * ${num} / ${den}, 1px)`,
+    half: (length, num, den) => `round(nearest, ${length} * ${num} / ${den}, 1px)`,
+    css: (length) => length,
+  },
+  { length: 'round(100cqw, 1px)', height: '(100cqh + 2px)' },
+);
 const shown = new Set(['textbox', 'scrollbar', 'option', 'button', 'line', 'circle']);
+/** @type {Set<string>} */
+const controls = new Set();
 for (const message of start) {
-  if (shown.has(message.kind) && !page.controls.has(message.control)) {
-    const face = faceOf(standIn(message.control), page);
-    if (face.placeThumb)
-      Object.assign(face, {
-        pixels: cssPixels,
-        trackLength: 'round(100cqw, 1px)',
-        height: '(100cqh + 2px)',
-      });
-    page.controls.set(message.control, face);
-  }
-  if (shown.has(message.kind) || message.kind === 'description') page.receive(message);
-  else fail(`a start that asks the page for ${message.kind}`);
+  if (shown.has(message.kind) && 'control' in message) controls.add(message.control);
+  else if (message.kind !== 'description') fail(`a start that asks the page for ${message.kind}`);
 }
+// Showing the start asks the calculator nothing.
+const noCalculator = /** @type {import('../site/steerwise').Calculator} */ (
+  new Proxy(
+    {},
+    { get: (_, call) => () => fail(`the start's messages call the calculator's ${String(call)}`) },
+  )
+);
+// The stand-ins have as much of the DOM as the faces use to show a state, and no more.
+const standInDocument = /** @type {Document} */ (
+  /** @type {unknown} */ ({ getElementById: standIn, addEventListener() {} })
+);
+const page = new Page(standInDocument, noCalculator, {
+  controls: /** @type {Element[]} */ (/** @type {unknown} */ ([...controls].map(standIn))),
+  lengths: cssLengths,
+});
+page.play(start);
 
 const styles = [];
 for (const element of elements.values()) {
@@ -302,5 +329,5 @@ if (/\sstyle=/.test(html)) fail("an element with a style attribute: the page's p
 writeFileSync(outFile, html);
 writeFileSync(layoutFile, `${sheet.join('\n')}\n`);
 // For the page, each control's last message is enough: the faces show what they were sent last.
-const last = new Map(start.map((m) => [m.control ?? m.kind, m]));
+const last = new Map(start.map((m) => ['control' in m ? m.control : m.kind, m]));
 writeFileSync(startFile, `export default ${JSON.stringify([...last.values()])};\n`);

@@ -13,7 +13,12 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 const require = createRequire(import.meta.url);
+/** @typedef {{ start: number, end: number, text: string }} Span */
+/** @typedef {{ block: boolean, start: number, end: number }} Comment */
+// acorn's tree, as far as the joiner reads it.
+/** @typedef {{ type: string, start: number, end: number, [field: string]: any }} Node */
 // Debian's own copy where node's search does not reach it (emscripten needs it too).
+/** @type {{ parse(source: string, options: object): Node }} */
 let acorn;
 try {
   acorn = require('acorn');
@@ -22,23 +27,31 @@ try {
 }
 
 const [outFile, entry, ...mapped] = process.argv.slice(2);
-const elsewhere = new Map(mapped.map((pair) => pair.split('=')));
+const elsewhere = new Map(
+  mapped.map((pair) => /** @type {[string, string]} */ (pair.split('=', 2))),
+);
 
+/** @param {string} why @returns {never} */
 const fail = (why) => {
   console.error(`join.mjs: ${why}`);
   process.exit(1);
 };
 
-const modules = new Map(); // file -> { name, code }
+/** @type {Map<string, { name: string, code: string | null }>} */
+const modules = new Map();
+/** @type {string[]} */
 const order = [];
 
+/** @param {string} from @param {string} specifier */
 function resolve(from, specifier) {
-  if (elsewhere.has(specifier)) return path.resolve(elsewhere.get(specifier));
+  const mappedFile = elsewhere.get(specifier);
+  if (mappedFile) return path.resolve(mappedFile);
   if (!specifier.startsWith('./')) fail(`${from}: only the page's own modules join (${specifier})`);
   return path.resolve(path.dirname(from), specifier);
 }
 
 // The source with each of the spans (none overlapping) replaced by its text.
+/** @param {string} source @param {Span[]} spans */
 function splice(source, spans) {
   let out = '';
   let at = 0;
@@ -51,6 +64,7 @@ function splice(source, spans) {
 
 // The source without comments, and without the spaces that start its lines, outside the
 // template strings, which keep every character.
+/** @param {string} source @param {Comment[]} comments @param {[number, number][]} templates */
 function strip(source, comments, templates) {
   const out = splice(
     source,
@@ -66,23 +80,32 @@ function strip(source, comments, templates) {
     .join('\n');
 }
 
+/** @param {string} file @returns {string} */
 function load(file) {
-  if (modules.has(file)) {
-    if (!modules.get(file).code) fail(`${file} imports itself through others`);
-    return modules.get(file).name;
+  const loaded = modules.get(file);
+  if (loaded) {
+    if (!loaded.code) fail(`${file} imports itself through others`);
+    return loaded.name;
   }
   const name = `$module${modules.size}`;
   modules.set(file, { name, code: null });
   const source = readFileSync(file, 'utf8');
+  /** @type {Comment[]} */
   const comments = [];
   const ast = acorn.parse(source, {
     ecmaVersion: 'latest',
     sourceType: 'module',
-    onComment: (block, _text, start, end) => comments.push({ block, start, end }),
+    onComment: (
+      /** @type {boolean} */ block,
+      /** @type {string} */ _text,
+      /** @type {number} */ start,
+      /** @type {number} */ end,
+    ) => comments.push({ block, start, end }),
   });
 
+  /** @type {[number, number][]} */
   const templates = [];
-  (function walk(node) {
+  (function walk(/** @type {Node} */ node) {
     if (!node || typeof node.type !== 'string') return;
     if (node.type === 'TemplateLiteral') templates.push([node.start, node.end]);
     if (node.type === 'ImportExpression') fail(`${file}: a dynamic import cannot be joined`);
@@ -93,17 +116,21 @@ function load(file) {
   })(ast);
 
   // Import and export statements become plain declarations; what is exported is returned.
+  /** @type {Span[]} */
   const edits = [];
+  /** @type {string[]} */
   const exported = [];
   for (const node of ast.body) {
     if (node.type === 'ImportDeclaration') {
       const from = load(resolve(file, node.source.value));
-      const names = node.specifiers.map((s) => {
+      const names = node.specifiers.map((/** @type {Node} */ s) => {
         if (s.type === 'ImportNamespaceSpecifier') return null;
         const imported = s.type === 'ImportDefaultSpecifier' ? 'default' : s.imported.name;
         return `${imported}: ${s.local.name}`;
       });
-      const namespace = node.specifiers.find((s) => s.type === 'ImportNamespaceSpecifier');
+      const namespace = node.specifiers.find(
+        (/** @type {Node} */ s) => s.type === 'ImportNamespaceSpecifier',
+      );
       let text = names.some(Boolean)
         ? `const { ${names.filter(Boolean).join(', ')} } = ${from};`
         : '';
@@ -114,11 +141,15 @@ function load(file) {
       if (node.declaration) {
         const d = node.declaration;
         const names =
-          d.type === 'VariableDeclaration' ? d.declarations.map((v) => v.id.name) : [d.id.name];
-        names.forEach((n) => exported.push(`${n}: ${n}`));
+          d.type === 'VariableDeclaration'
+            ? d.declarations.map((/** @type {Node} */ v) => v.id.name)
+            : [d.id.name];
+        names.forEach((/** @type {string} */ n) => exported.push(`${n}: ${n}`));
         edits.push({ start: node.start, end: d.start, text: '' });
       } else {
-        node.specifiers.forEach((s) => exported.push(`${s.exported.name}: ${s.local.name}`));
+        node.specifiers.forEach((/** @type {Node} */ s) =>
+          exported.push(`${s.exported.name}: ${s.local.name}`),
+        );
         edits.push({ start: node.start, end: node.end, text: '' });
       }
     } else if (node.type === 'ExportDefaultDeclaration') {
@@ -136,7 +167,7 @@ function load(file) {
   // The edits and the comments never overlap: comments lie outside statements' heads.
   let code = splice(source, edits);
   // Comments are cut from the edited text: their places shift by the edits before them.
-  const shift = (pos) => {
+  const shift = (/** @type {number} */ pos) => {
     let delta = 0;
     for (const e of edits) if (e.end <= pos) delta += e.text.length - (e.end - e.start);
     return pos + delta;
@@ -144,17 +175,21 @@ function load(file) {
   const moved = comments
     .filter((c) => !edits.some((e) => c.start >= e.start && c.end <= e.end))
     .map((c) => ({ ...c, start: shift(c.start), end: shift(c.end) }));
-  const movedTemplates = templates.map(([s, e]) => [shift(s), shift(e)]);
+  const movedTemplates = templates.map(
+    ([s, e]) => /** @type {[number, number]} */ ([shift(s), shift(e)]),
+  );
   code = strip(code, moved, movedTemplates);
 
-  modules.get(file).code =
-    `const ${name} = (() => {\n${code}\nreturn { ${exported.join(', ')} };\n})();`;
+  modules.set(file, {
+    name,
+    code: `const ${name} = (() => {\n${code}\nreturn { ${exported.join(', ')} };\n})();`,
+  });
   order.push(file);
   return name;
 }
 
 load(path.resolve(entry));
-const joined = order.map((file) => modules.get(file).code).join('\n');
+const joined = order.map((file) => modules.get(file)?.code).join('\n');
 // Checked as a module before it is written: a join that does not parse fails the build.
 acorn.parse(joined, { ecmaVersion: 'latest', sourceType: 'module' });
 writeFileSync(outFile, joined);

@@ -17,27 +17,36 @@ const kBare = new Set(['readonly', 'checked', 'disabled']);
 
 export class StandIn {
   // tag: the element's start tag; parent: the stand-in it is part of, for one without an id.
+  /**
+   * @param {string} tag
+   * @param {{ parent?: StandIn | null, className?: string, dataset?: Record<string, string> }} [options]
+   */
   constructor(tag, { parent = null, className = '', dataset = {} } = {}) {
     const found = /^<([a-zA-Z]+)/.exec(tag);
     this.tagName = found ? found[1].toUpperCase() : 'DIV';
+    /** @type {Record<string, string>} */
     this.attributes = {};
     for (const [, name, value] of tag.matchAll(/\s([a-zA-Z-]+)(?:="([^"]*)")?/g))
       this.attributes[name] = value ?? '';
     if (className) this.attributes.class = className;
     this.initial = { ...this.attributes };
     this.parent = parent;
+    /** @type {Record<string, StandIn>} */
     this.children = {};
     this.dataset = dataset;
+    /** @type {Record<string, string>} */
     this.style = {};
+    /** @type {string | null} */
     this.text = null;
+    /** @type {{ dataset: Record<string, string> } | null} */
     this.ownerSVGElement = null;
     const classes = () => (this.attributes.class ?? '').split(/\s+/).filter(Boolean);
     this.classList = {
-      contains: (name) => classes().includes(name),
-      add: (...names) => {
+      contains: (/** @type {string} */ name) => classes().includes(name),
+      add: (/** @type {string[]} */ ...names) => {
         this.attributes.class = [...new Set([...classes(), ...names])].join(' ');
       },
-      remove: (...names) => {
+      remove: (/** @type {string[]} */ ...names) => {
         this.attributes.class = classes()
           .filter((c) => !names.includes(c))
           .join(' ');
@@ -47,7 +56,7 @@ export class StandIn {
       Object.defineProperty(this, property, {
         get: () =>
           property === 'value' ? (this.attributes.value ?? '') : attribute in this.attributes,
-        set: (v) => {
+        set: (/** @type {unknown} */ v) => {
           if (property === 'value') this.attributes.value = String(v);
           else if (v) this.attributes[attribute] = '';
           else delete this.attributes[attribute];
@@ -60,27 +69,33 @@ export class StandIn {
     return this.attributes.id ?? '';
   }
 
+  /** @param {string} name */
   getAttribute(name) {
     return this.attributes[name] ?? null;
   }
 
+  /** @param {string} name @param {unknown} value */
   setAttribute(name, value) {
     this.attributes[name] = String(value);
   }
 
+  /** @param {string} name */
   hasAttribute(name) {
     return name in this.attributes;
   }
 
+  /** @param {string} name */
   removeAttribute(name) {
     delete this.attributes[name];
   }
 
+  /** @param {string} text */
   set textContent(text) {
     this.text = text;
   }
 
   // Selectors of one element: a tag, an attribute's value and classes.
+  /** @param {string} selector */
   matches(selector) {
     const found = /^([a-z]*)(?:\[([a-z-]+)="([^"]*)"\])?((?:\.[a-z-]+)*)$/.exec(selector);
     if (!found) throw new Error(`the stand-in element knows no selector ${selector}`);
@@ -96,6 +111,7 @@ export class StandIn {
   }
 
   // A part of the element, made on the first ask: the faces find their parts by class.
+  /** @param {string} selector @returns {StandIn} */
   querySelector(selector) {
     const found = /^\.([a-z-]+)$/.exec(selector);
     if (!found) throw new Error(`the stand-in element knows no selector ${selector}`);
@@ -115,6 +131,7 @@ export class StandIn {
 
   // The attributes changed from the tag's: a string, true for a bare one, false removed.
   changedAttributes() {
+    /** @type {Record<string, string | boolean>} */
     const changed = {};
     for (const [name, value] of Object.entries(this.attributes)) {
       if (this.initial[name] !== value) changed[name] = kBare.has(name) ? true : value;
@@ -125,6 +142,7 @@ export class StandIn {
   }
 
   // Where the element stands in a style sheet.
+  /** @returns {string} */
   selector() {
     return this.parent
       ? `${this.parent.selector()} .${this.attributes.class.split(' ')[0]}`
