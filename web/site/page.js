@@ -14,7 +14,7 @@ import { Announcer } from './announcer.js';
 import { beep } from './beep.js';
 import { TextBoxFace } from './controls.js';
 import { DialogScreen } from './dialogscreen.js';
-import { playCall, playHeld } from './early.js';
+import { playCall, playHeld } from './replay.js';
 import { faceOf, kControls, kFaceOf } from './faces.js';
 import { WindowScreen } from './windowscreen.js';
 

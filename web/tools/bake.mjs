@@ -246,8 +246,8 @@ setText('fmTire-description', words.tireDescription);
 
 /** @type {typeof import('../site/page.js')} */
 const { Page } = await import(pathToFileURL(pageModule).href);
-/** @type {typeof import('../site/scrollbar.js')} */
-const { thumbLengths } = await import(new URL('scrollbar.js', pathToFileURL(pageModule)).href);
+/** @type {typeof import('../site/thumb.js')} */
+const { thumbLengths } = await import(new URL('thumb.js', pathToFileURL(pageModule)).href);
 
 // The page as far as the messages reach it: its faces over stand-in elements, found by id.
 /** @type {Map<string, StandIn>} */
