@@ -310,8 +310,8 @@ test.describe('layout', () => {
           const client = document.getElementById('txinDiameter').offsetParent;
           const box = getComputedStyle(document.getElementById('txmmTrail'));
           const probe = document.createElement('i');
-          const theme = [...document.querySelectorAll('meta[name=theme-color]')].find((m) =>
-            matchMedia(m.media).matches,
+          const theme = [...document.querySelectorAll('meta[name=theme-color]')].find(
+            (m) => matchMedia(m.media).matches,
           );
           probe.style.color = theme.content;
           document.body.append(probe);
@@ -329,5 +329,4 @@ test.describe('layout', () => {
       }
     });
   }
-
 });
