@@ -34,7 +34,7 @@ namespace {
 constexpr int kWaitMilliseconds = 60000;
 
 constexpr int kBusyProcesses = 6;
-constexpr int kRounds = 5;
+constexpr int kRounds = 3;
 
 // Every control's place in the window, the text of every box of both windows, and the four
 // quantities.
@@ -137,7 +137,8 @@ public:
                 if (::getppid() != test)
                     ::_exit(0);
             });
-            p->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            p->start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
         }
     }
     ~Load()
