@@ -5,8 +5,10 @@
 // maximize or full-screen request, from the program, from the title bar Qt draws or from
 // the compositor's own shortcut, is obeyed as the protocol demands without ending the
 // program, every control stays where the layout puts it, and nothing the user had or
-// typed is lost. Any other size goes back to the layout's.
+// typed is lost. Any other size goes back to the layout's. The same requests over and over
+// while the machine is kept busy on purpose end nothing either.
 //   wayland.sh tst_wayland imposedSize
+//   wayland.sh tst_wayland underLoad
 //   xvfb-run wayland.sh --keyboard tst_wayland compositorShortcut
 #include "controls.h"
 #include "desktop.h"
