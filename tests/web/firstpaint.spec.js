@@ -21,21 +21,45 @@ const {
   typeInto,
 } = require('./lib/page');
 
-// Opens the page with its WebAssembly held back; the returned function lets it through.
-async function openHeld(page) {
+// Holds back the file at the network until the returned function lets it through.
+async function holdBack(page, file) {
   let release;
   const released = new Promise((done) => {
     release = done;
   });
-  await page.route('**/steerwise.wasm', async (route) => {
+  await page.route(`**/${file}`, async (route) => {
     await released;
     await route.continue();
   });
-  await page.goto('./');
-  // The page's script has run up to the module: the start texts are in the language's
-  // symbols, and the user's actions are kept from here on.
-  await page.waitForFunction(() => performance.getEntriesByName('steerwise-early').length === 1);
   return release;
+}
+
+// The page's script has run up to the module: the start texts are in the language's symbols,
+// and the user's actions are kept from here on.
+const untilEarly = (page) =>
+  page.waitForFunction(() => performance.getEntriesByName('steerwise-early').length === 1);
+
+// Opens the page with its WebAssembly held back; the returned function lets it through.
+async function openHeld(page) {
+  const release = await holdBack(page, 'steerwise.wasm');
+  await page.goto('./');
+  await untilEarly(page);
+  return release;
+}
+
+// Opens the page with its script held back as well: what shows is what the build wrote, the
+// HTML and its style sheets alone. Returns the functions that let the script and the
+// WebAssembly through.
+async function openUnscripted(page) {
+  const wasm = await holdBack(page, 'steerwise.wasm');
+  const script = await holdBack(page, 'main.js');
+  await page.goto('./', { waitUntil: 'commit' });
+  await page.waitForFunction(
+    () =>
+      document.readyState !== 'loading' &&
+      [...document.querySelectorAll('link[rel="stylesheet"]')].every((link) => link.sheet),
+  );
+  return { script, wasm };
 }
 
 // Everything the main window shows: texts and locks, bars (their values, states and the
@@ -95,6 +119,15 @@ const settle = (page) =>
       }),
   );
 
+// The window without its words: the boxes' texts and the diagram's description.
+const unworded = (window) => ({
+  ...window,
+  boxes: Object.fromEntries(
+    Object.entries(window.boxes).map(([id, { text, ...rest }]) => [id, rest]),
+  ),
+  description: undefined,
+});
+
 const isReady = (page) =>
   page.evaluate(() => ({
     attribute: document.documentElement.dataset.ready ?? null,
@@ -108,20 +141,33 @@ for (const locale of ['en-US', 'de-DE']) {
     test('the first paint shows the window as the calculator does once ready @phone', async ({
       page,
     }) => {
-      const release = await openHeld(page);
+      const held = await openUnscripted(page);
+      // The build's HTML and style alone: the thumbs stand where the style sheet puts them.
+      const built = await readWindow(page);
+      expect(
+        await page.evaluate(() => performance.getEntriesByName('steerwise-early').length),
+      ).toBe(0);
+      held.script();
+      await untilEarly(page);
       const early = await readWindow(page);
       await expect(page.locator('#fmGeo')).toBeVisible();
       expect(await isReady(page)).toEqual({ attribute: null, mark: 0 });
       // Something to see: the start values are in, not empty boxes.
       for (const id of BOXES) expect(early.boxes[id].text).not.toBe('');
       if (locale === 'de-DE') expect(early.boxes.txinDiameter.text).toBe('25,00');
-      release();
+      held.wasm();
       await waitReady(page);
       expect(await isReady(page)).toEqual({ attribute: '1', mark: 1 });
       await page.evaluate(
         () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
       );
-      expect(early).toEqual(await readWindow(page));
+      const ready = await readWindow(page);
+      expect(early).toEqual(ready);
+      // The build writes the numbers as the calculator does in English; in another language
+      // the script writes them again, and the rest stands as the build put it.
+      expect(locale === 'en-US' ? built : unworded(built)).toEqual(
+        locale === 'en-US' ? ready : unworded(ready),
+      );
     });
   });
 }

@@ -50,6 +50,7 @@ const SCREENS = [
   [1024, 600, 'mouse', 'beside'],
   [1280, 650, 'mouse', 'beside'],
   [1366, 657, 'mouse', 'beside'],
+  [1280, 710, 'mouse', 'beside'],
   [1280, 720, 'mouse', 'window'],
   [1024, 768, 'mouse', 'window'],
   [1366, 768, 'mouse', 'window'],
