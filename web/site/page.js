@@ -462,7 +462,9 @@ export class Page {
   tellRefusal(window, box, words) {
     const note = this.byId(`${window}-refusal`);
     const face = box ? this.controls.get(box) : undefined;
-    note.textContent = words;
+    // A status region is said again only where its text changed: the same words a second
+    // time end in a no-break space, which shows nothing and is said as nothing.
+    note.textContent = note.textContent === words ? `${words}\u00a0` : words;
     if (face) {
       const el = /** @type {HTMLElement} */ (face.element);
       const client = /** @type {HTMLElement} */ (this.byId(window).querySelector('.client'));
