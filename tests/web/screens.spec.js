@@ -372,7 +372,8 @@ for (const [width, height, pointer, expected] of screens) {
 
 // A press lands on the control it began on, however late the browser scrolls for a focus the
 // page gave before it: each control of the rows pressed from where it lies partly under the
-// side view (or off the top, beside it), just after the page moved the focus by a Tab, with the
+// side view (or off the top, beside it), just after the page moved the focus by the Tab an
+// Enter sends, with the
 // browser's own scroll for a focus held back until the pointer next moves or presses (WebKit
 // scrolls for a focus a task or a frame later, and on a loaded machine after the pointer was
 // aimed). Under a mouse, and in Chromium a finger.
@@ -420,19 +421,19 @@ for (const [width, height, pointer] of PRESSED) {
       // The tyre window's button last: its window covers the rows' foot.
       const order = [...CONTROLS.filter((id) => id !== 'comTire'), 'comTire'];
       for (const id of order) {
-        // A Tab the page makes, back to the first box.
+        // The Tab the page makes for an Enter, on to the first row's second box.
         await page.evaluate(() =>
-          document.getElementById('txmmDiameter').focus({ preventScroll: true }),
+          document.getElementById('txinDiameter').focus({ preventScroll: true }),
         );
-        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Enter');
         const first = await page.evaluate(() => {
           const e = document.activeElement;
           const r = e.getBoundingClientRect();
           const top = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
           return { id: e.id, inSight: r.top >= top - 0.5 && r.bottom <= innerHeight + 0.5 };
         });
-        expect(first, `the focus moved by Shift+Tab before ${id}, in sight at once`).toEqual({
-          id: 'txinDiameter',
+        expect(first, `the focus moved by Enter before ${id}, in sight at once`).toEqual({
+          id: 'txmmDiameter',
           inSight: true,
         });
         // The control half under the side view, or as far as the page scrolls; the point in
