@@ -11,6 +11,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # everything once at its start (STEER_NO_INSTALL=1).
 [ -n "${STEER_NO_INSTALL:-}" ] || "$root/scripts/install-deps.sh"
 
+# The minifier, from npm at the version its lock file pins, installed again only when that
+# has changed; the build itself then needs no network.
+(
+  cd "$root/web/tools/minify"
+  if ! cmp -s package-lock.json node_modules/.steer-installed-lock 2>/dev/null; then
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json node_modules/.steer-installed-lock
+  fi
+)
+
 # Debian's emscripten finds its JavaScript tools' modules (acorn) only in Debian's own node
 # module folder, which a node from elsewhere does not search.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

@@ -417,10 +417,12 @@ void TestAccessibility::answerAndRefusalSpokenByTheNotification()
     w_->form().txmmDiameter_lostfocus();
     QCOMPARE(said(), QStringLiteral("Rake %1 degrees.").arg(shown("txRake")));
     QVERIFY(shown("txRake") != local("25.0"));
+    QCOMPARE(notification->text(QAccessible::Description), QString()); // said once
     // A refusal, in words, after the beep.
     mm->setText(QStringLiteral("abc"));
     w_->form().txmmDiameter_lostfocus();
     QCOMPARE(said(), QStringLiteral("Not a number: the values stay as they were."));
+    QCOMPARE(notification->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::helpSaysNoStateAndOptionsTheirPlace()

@@ -554,10 +554,19 @@ void TestTire::openedShownHiddenAndClosed()
     QVERIFY(first->isVisible());
     QCOMPARE(sizeBox("Text1")->text(), QStringLiteral("120"));
 
-    // An estimate hides it; the next click shows the same window, emptied.
+    // An estimate hides it; the next click shows the same window, emptied. Clicked as a
+    // user would, in the window, active, with Estimate holding its focus.
     typeSize("120", "70", "17");
+    first->activateWindow();
+    QVERIFY(becomesActive(first));
+    auto* estimate = first->findChild<QPushButton*>(QStringLiteral("comEstimate"));
+    estimate->setFocus();
+    QCOMPARE(QApplication::focusWidget(), estimate);
     clickEstimate();
     QVERIFY(first && !first->isVisible());
+    // As a window manager does, the owner takes the activation back.
+    w->activateWindow();
+    QVERIFY(becomesActive(w.get()));
     QCOMPARE(openTire(), first.data());
     QVERIFY(first->isVisible());
     for (const QString& name : kSizeBoxes)

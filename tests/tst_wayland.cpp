@@ -5,8 +5,10 @@
 // maximize or full-screen request, from the program, from the title bar Qt draws or from
 // the compositor's own shortcut, is obeyed as the protocol demands without ending the
 // program, every control stays where the layout puts it, and nothing the user had or
-// typed is lost. Any other size goes back to the layout's.
+// typed is lost. Any other size goes back to the layout's. The same requests over and over
+// while the machine is kept busy on purpose end nothing either.
 //   wayland.sh tst_wayland imposedSize
+//   wayland.sh tst_wayland underLoad
 //   xvfb-run wayland.sh --keyboard tst_wayland compositorShortcut
 #include "controls.h"
 #include "desktop.h"
@@ -18,6 +20,13 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 using namespace steer;
 
 namespace {
@@ -25,6 +34,9 @@ namespace {
 // A bound on anything the compositor does, generous for a loaded two-core machine: each wait
 // ends as soon as what it waits for is there.
 constexpr int kWaitMilliseconds = 60000;
+
+constexpr int kBusyProcesses = 6;
+constexpr int kRounds = 3;
 
 // Every control's place in the window, the text of every box of both windows, and the four
 // quantities.
@@ -112,6 +124,45 @@ void ask(QWidget* window, Request request)
     }
 }
 
+// Processes that keep every core busy while they live, so that the compositor and the program
+// wait their turn for one, as on a loaded machine. Each is killed when this ends, and by the
+// kernel if the test program itself is ended first.
+class Load {
+public:
+    explicit Load(int processes)
+    {
+        const pid_t test = ::getpid();
+        for (int i = 0; i < processes; ++i) {
+            auto& p = busy_.emplace_back(std::make_unique<QProcess>());
+            p->setChildProcessModifier([test] {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != test)
+                    ::_exit(0);
+            });
+            p->start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        }
+    }
+    ~Load()
+    {
+        for (auto& p : busy_) {
+            p->kill();
+            p->waitForFinished(-1);
+        }
+    }
+    bool running() const
+    {
+        for (const auto& p : busy_) {
+            if (!p->waitForStarted(kWaitMilliseconds))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> busy_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Request)
@@ -127,11 +178,15 @@ private slots:
     void imposedSize();
     void compositorShortcut_data();
     void compositorShortcut();
+    void underLoad_data();
+    void underLoad();
 
 private:
     // The window under test, shown, with something typed and not yet taken in, in the
     // main window and in the tyre window when that is the one.
     QWidget* open(const QString& window);
+    // The tyre window, shown from the main window's button.
+    QWidget* showTire();
     // The window took the compositor's size and kept everything; then, given back, the
     // layout's size.
     void checkKept(QWidget* target, QSize layoutSize, const Snapshot& before);
@@ -167,12 +222,20 @@ QWidget* TestWayland::open(const QString& window)
     rake->insert(QStringLiteral("3"));
     if (window == QLatin1String("fmGeo"))
         return w_.get();
+    QWidget* tire = showTire();
+    if (!tire)
+        return nullptr;
+    tire->findChild<QtTextBox*>(QStringLiteral("Text1"))->insert(QStringLiteral("120"));
+    tire->findChild<QtTextBox*>(QStringLiteral("Text2"))->insert(QStringLiteral("70"));
+    return tire;
+}
+
+QWidget* TestWayland::showTire()
+{
     QTest::mouseClick(w_->findChild<QPushButton*>(QStringLiteral("comTire")), Qt::LeftButton);
     auto* tire = w_->findChild<QtTireWindow*>(QStringLiteral("fmTire"));
     if (!tire || !QTest::qWaitForWindowExposed(tire, kWaitMilliseconds))
         return nullptr;
-    tire->findChild<QtTextBox*>(QStringLiteral("Text1"))->insert(QStringLiteral("120"));
-    tire->findChild<QtTextBox*>(QStringLiteral("Text2"))->insert(QStringLiteral("70"));
     return tire;
 }
 
@@ -263,6 +326,55 @@ void TestWayland::compositorShortcut()
              qPrintable(QStringLiteral("%1x%2").arg(target->width()).arg(target->height())));
     QVERIFY(target->windowState() & Qt::WindowMaximized);
     checkKept(target, layoutSize, before);
+}
+
+void TestWayland::underLoad_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("maximized") << Request::Maximize << false;
+    QTest::newRow("full screen") << Request::FullScreen << false;
+    QTest::newRow("maximized, the tyre window opened and closed") << Request::Maximize << true;
+    QTest::newRow("full screen, the tyre window opened and closed") << Request::FullScreen << true;
+}
+
+void TestWayland::underLoad()
+{
+    QFETCH(Request, request);
+    QFETCH(bool, reopened);
+    const Load load(kBusyProcesses);
+    QVERIFY(load.running());
+
+    QPointer<QWidget> tire = open(QStringLiteral("fmTire"));
+    QVERIFY(tire);
+    const QSize mainSize = w_->size();
+    const QSize tireSize = tire->size();
+    for (int round = 0; round < kRounds; ++round) {
+        if (!tire)
+            tire = showTire();
+        QVERIFY(tire);
+        ask(w_.get(), request);
+        ask(tire, request);
+        QVERIFY(enlarged(w_.get(), mainSize));
+        QVERIFY(enlarged(tire, tireSize));
+        // Committed at the compositor's size before the next request: weston drops a
+        // request to leave a state that comes between a configure's ack and its commit.
+        w_->repaint();
+        tire->repaint();
+        QVERIFY(compositorAnswers());
+        w_->showNormal();
+        if (reopened) {
+            tire->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!tire);
+        } else {
+            tire->showNormal();
+            QVERIFY(backToSize(tire, tireSize));
+        }
+        QVERIFY(backToSize(w_.get(), mainSize));
+    }
+    w_->repaint();
+    QVERIFY(compositorAnswers());
 }
 
 QTEST_MAIN(TestWayland)

@@ -142,6 +142,14 @@ void holdLayoutSize(QWidget* window, QSize size)
         window->setFixedSize(size);
         return;
     }
+    // Qt's Wayland windows count as hidden once a frame callback is 100 ms late, as it is on
+    // a loaded machine, and a hidden window tells the compositor nothing of a new size: a
+    // maximize configured then is acknowledged and the window resized, but the compositor
+    // keeps the old geometry, and the first frame after the late callback is committed with
+    // it, which the compositor punishes by ending the connection. With no such limit the
+    // window stays shown and every size it takes is sent before the acknowledgement. Read
+    // when the platform window is made, so set before either window is shown.
+    qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
     window->resize(size);
     new LayoutSizeKeeper(window, size);
 }

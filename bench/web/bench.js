@@ -10,14 +10,16 @@
 //  - a change through the page, timed in the page with performance.now and including the
 //    style and layout it sets off: a typed trail taken in as the focus moves on, with its
 //    nested refreshes (97.3 and 96.4 mm in turn, each moving the trail's and the offset's
-//    bars), and one step of a dragged thumb (a real pointer, back and forth); p99 against one
-//    frame at 60 Hz;
+//    bars), and one step of a dragged thumb (a real pointer, back and forth), its script and
+//    its style and layout apart; p99 against one frame at 60 Hz, and again with the CPU four
+//    times slower, the typed change against one frame at 60 Hz and the drag step at 120 Hz;
 //  - a slow phone, emulated through the DevTools protocol (the CPU four times slower, a slow
 //    4G network, 390 x 844 with touch), every file served gzip-compressed as static hosts
 //    serve it: first visits of the page and of the same HTML and style with its scripts
 //    taken out, in turn, medians of at least 7. The page's 'steerwise-ready' mark and its
-//    first paint against the bare page's first paint, and the page's longest task against
-//    100 ms.
+//    first paint against the bare page's first paint; the compressed bytes fetched until
+//    ready against the bare page's; the longest task until ready (the worst and the median
+//    of the visits) against 50 ms, a tap's wait the user does not notice.
 //
 //   node bench.js SITE_FOLDER [loads] [changes] [phone loads]
 'use strict';
@@ -33,7 +35,9 @@ const loads = Number(process.argv[3] || 21);
 const changes = Number(process.argv[4] || 1000);
 const phoneLoads = Math.max(7, Number(process.argv[5] || 7));
 const FRAME_MS = 1000 / 60;
-const LONG_TASK_MS = 100;
+const FAST_FRAME_MS = 1000 / 120;
+const LONG_TASK_MS = 50;
+const SLOWDOWN = 4;
 // Chrome DevTools' "Slow 4G" preset, as page-speed tools apply it through the DevTools
 // protocol: 150 ms round trips made 562.5 ms a request (the protocol delays each request,
 // not each packet), 1.6 Mbit/s down and 750 kbit/s up, each times 0.9.
@@ -184,6 +188,8 @@ function typedChanges(n) {
   return { times, shown };
 }
 
+// Each step's time from the first listener to the layout done, and the part of it that is
+// the page's script (until the last listener) apart from the style and layout after it.
 async function dragSteps(page, n) {
   await page.evaluate(() => {
     window.__steps = [];
@@ -196,9 +202,13 @@ async function dragSteps(page, n) {
       { capture: true },
     );
     addEventListener('pointermove', () => {
+      const t1 = performance.now();
       document.body.getBoundingClientRect();
+      const t2 = performance.now();
       window.__steps.push({
-        ms: performance.now() - t0,
+        ms: t2 - t0,
+        script: t1 - t0,
+        layout: t2 - t1,
         value: document.getElementById('scDiameter').getAttribute('aria-valuenow'),
       });
     });
@@ -211,8 +221,9 @@ async function dragSteps(page, n) {
   return page.evaluate(() => window.__steps);
 }
 
-// One first visit on the slow phone: what the page marks and paints, and its longest task,
-// seen from the first script the browser runs.
+// One first visit on the slow phone: what the page marks and paints, its longest task until
+// ready (or, for the bare page, until its first paint and a moment after), seen from the
+// first script the browser runs, and the compressed bytes of every file it fetched by then.
 async function phoneLoad(browser, url, ready) {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 },
@@ -223,10 +234,10 @@ async function phoneLoad(browser, url, ready) {
   });
   try {
     await context.addInitScript(() => {
-      window.__longest = 0;
+      window.__tasks = [];
       new PerformanceObserver((list) => {
         for (const e of list.getEntries())
-          window.__longest = Math.max(window.__longest, e.duration);
+          window.__tasks.push({ start: e.startTime, duration: e.duration });
       }).observe({ type: 'longtask', buffered: true });
     });
     const page = await context.newPage();
@@ -238,10 +249,23 @@ async function phoneLoad(browser, url, ready) {
     await page.goto(url, { waitUntil: 'commit' });
     const paint = await page.evaluate(untilFirstPaint);
     const readyAt = ready ? await page.evaluate(untilReady) : null;
-    // The tasks of the start, until ready and a moment after.
+    // Long tasks are reported once they end: a moment after.
     await page.evaluate(() => new Promise((done) => setTimeout(done, 200)));
-    const longest = await page.evaluate(() => window.__longest);
-    return { paint, ready: readyAt, longest };
+    const until = readyAt ?? paint + 200;
+    const { longest, bytes } = await page.evaluate((until) => {
+      const tasks = window.__tasks.filter((t) => t.start <= until);
+      const files = [
+        ...performance.getEntriesByType('navigation'),
+        ...performance.getEntriesByType('resource').filter((r) => r.startTime <= until),
+      ];
+      return {
+        longest: Math.max(0, ...tasks.map((t) => t.duration)),
+        bytes: Object.fromEntries(
+          files.map((f) => [new URL(f.name).pathname.split('/').pop() || '/', f.encodedBodySize]),
+        ),
+      };
+    }, until);
+    return { paint, ready: readyAt, longest, bytes };
   } finally {
     await context.close();
   }
@@ -253,7 +277,7 @@ function row(what, measured, reference, ratio, limit) {
     measured,
     reference,
     ratio: ratio.toFixed(2),
-    within: ratio <= limit ? 'yes' : 'NO',
+    within: limit === null ? '' : ratio <= limit ? 'yes' : 'NO',
   };
 }
 
@@ -289,14 +313,22 @@ async function main() {
     // The slow phone: the page and the bare page in turn, one of each first to warm up.
     await phoneLoad(browser, base, true);
     await phoneLoad(browser, `${base}reference.html`, false);
-    const phone = { ready: [], paint: [], longest: [], bare: [] };
+    const phone = { ready: [], paint: [], longest: [], bare: [], bareLongest: [] };
+    let bytes = {};
+    let bareBytes = {};
     for (let i = 0; i < phoneLoads; ++i) {
       const p = await phoneLoad(browser, base, true);
       phone.ready.push(p.ready);
       phone.paint.push(p.paint);
       phone.longest.push(p.longest);
-      phone.bare.push((await phoneLoad(browser, `${base}reference.html`, false)).paint);
+      bytes = p.bytes;
+      const b = await phoneLoad(browser, `${base}reference.html`, false);
+      phone.bare.push(b.paint);
+      phone.bareLongest.push(b.longest);
+      bareBytes = b.bytes;
     }
+    const sum = (o) => Object.values(o).reduce((a, b) => a + b, 0);
+    const kb = (n) => `${(n / 1000).toFixed(1)} KB`;
 
     const context = await browser.newContext({
       viewport: { width: 1280, height: 800 },
@@ -307,7 +339,17 @@ async function main() {
     await page.evaluate(untilReady);
     const typed = await page.evaluate(typedChanges, changes);
     const steps = (await dragSteps(page, changes)).map((s) => s.ms);
+    // The same with the CPU four times slower, on a fresh load.
+    await page.goto(base);
+    await page.evaluate(untilReady);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+    const slowTyped = await page.evaluate(typedChanges, changes);
+    const slowSteps = await dragSteps(page, changes);
     await context.close();
+    const slowDrag = slowSteps.map((s) => s.ms);
+    const slowScript = slowSteps.map((s) => s.script);
+    const slowLayout = slowSteps.map((s) => s.layout);
 
     const version = browser.version();
     const rows = [
@@ -323,27 +365,34 @@ async function main() {
         `${median(ready).toFixed(1)} ms`,
         `the same HTML and style, no script, to first paint: ${median(paint).toFixed(1)} ms`,
         median(ready) / median(paint),
-        1.5,
+        1.25,
       ),
       row(
         `Slow phone (4x CPU, slow 4G, 390 x 844 touch, gzip): 'steerwise-ready', first visit (median of ${phoneLoads})`,
         `${median(phone.ready).toFixed(0)} ms`,
         `the same HTML and style, no script, to first paint: ${median(phone.bare).toFixed(0)} ms`,
         median(phone.ready) / median(phone.bare),
-        1.3,
+        1.1,
       ),
       row(
         `Slow phone: the page's first paint, the start values in (median of ${phoneLoads})`,
         `${median(phone.paint).toFixed(0)} ms`,
         `the bare page's first paint: ${median(phone.bare).toFixed(0)} ms`,
         median(phone.paint) / median(phone.bare),
-        1.1,
+        1.05,
       ),
       row(
-        `Slow phone: the longest task until ready (median of ${phoneLoads}, the worst ${Math.max(...phone.longest).toFixed(0)} ms)`,
-        `${median(phone.longest).toFixed(0)} ms`,
-        `${LONG_TASK_MS} ms`,
-        median(phone.longest) / LONG_TASK_MS,
+        `Slow phone: the compressed bytes fetched until ready (${Object.keys(bytes).join(', ')})`,
+        `${kb(sum(bytes))} (${Object.values(bytes).map(kb).join(', ')})`,
+        `the bare page's: ${kb(sum(bareBytes))}`,
+        sum(bytes) / sum(bareBytes),
+        null,
+      ),
+      row(
+        `Slow phone: the longest task until ready, the worst of ${phoneLoads} (median ${median(phone.longest).toFixed(0)} ms)`,
+        `${Math.max(...phone.longest).toFixed(0)} ms`,
+        `${LONG_TASK_MS} ms (the bare page's worst ${Math.max(...phone.bareLongest).toFixed(0)} ms, median ${median(phone.bareLongest).toFixed(0)} ms)`,
+        Math.max(...phone.longest) / LONG_TASK_MS,
         1,
       ),
       row(
@@ -360,6 +409,21 @@ async function main() {
         percentile(steps, 0.99) / FRAME_MS,
         1,
       ),
+      row(
+        `CPU ${SLOWDOWN}x slower: typed trail, script + style + layout (${slowTyped.times.length}), p99`,
+        `${percentile(slowTyped.times, 0.99).toFixed(2)} ms (median ${median(slowTyped.times).toFixed(2)})`,
+        `one frame at 60 Hz: ${FRAME_MS.toFixed(2)} ms`,
+        percentile(slowTyped.times, 0.99) / FRAME_MS,
+        1,
+      ),
+      row(
+        `CPU ${SLOWDOWN}x slower: thumb drag step (${slowDrag.length}), p99; its script, its style + layout`,
+        `${percentile(slowDrag, 0.99).toFixed(2)} ms (median ${median(slowDrag).toFixed(2)}); ` +
+          `${percentile(slowScript, 0.99).toFixed(2)} ms, ${percentile(slowLayout, 0.99).toFixed(2)} ms`,
+        `one frame at 120 Hz: ${FAST_FRAME_MS.toFixed(2)} ms`,
+        percentile(slowDrag, 0.99) / FAST_FRAME_MS,
+        1,
+      ),
     ];
     console.log(
       `${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC; Chromium ${version}, headless; ` +
@@ -374,9 +438,11 @@ async function main() {
     console.log('|---|---|---|---|---|');
     for (const r of rows)
       console.log(`| ${r.what} | ${r.measured} | ${r.reference} | ${r.ratio} | ${r.within} |`);
-    if (typed.shown !== '96' && typed.shown !== '97')
-      console.log(`(the typed change did not take: txmmTrail shows ${typed.shown})`);
-    if (steps.length < changes / 2) console.log(`(only ${steps.length} drag steps were seen)`);
+    for (const t of [typed, slowTyped])
+      if (t.shown !== '96' && t.shown !== '97')
+        console.log(`(the typed change did not take: txmmTrail shows ${t.shown})`);
+    for (const s of [steps, slowDrag])
+      if (s.length < changes / 2) console.log(`(only ${s.length} drag steps were seen)`);
   } finally {
     await browser.close();
     server.close();

@@ -296,25 +296,37 @@ test.describe('layout', () => {
     });
   });
 
-  test("a dark browser keeps the window's own light colours", async ({ browser }) => {
-    const context = await browser.newContext({ colorScheme: 'dark' });
-    const page = await context.newPage();
-    try {
-      await openPage(page);
-      const look = await page.evaluate(() => {
-        const client = document.getElementById('txinDiameter').offsetParent;
-        const box = getComputedStyle(document.getElementById('txmmTrail'));
-        return {
-          scheme: getComputedStyle(document.documentElement).colorScheme,
-          window: getComputedStyle(client).backgroundColor,
-          box: [box.backgroundColor, box.color],
-        };
-      });
-      expect(look.scheme).toBe('light');
-      expect(look.window).toBe('rgb(224, 224, 224)');
-      expect(look.box).toEqual(['rgb(255, 255, 255)', 'rgb(0, 0, 0)']);
-    } finally {
-      await context.close();
-    }
-  });
+  // The window's colours, the boxes' and the theme colour the browser's bars take, in each scheme.
+  for (const [scheme, window, box] of [
+    ['light', 'rgb(224, 224, 224)', ['rgb(255, 255, 255)', 'rgb(0, 0, 0)']],
+    ['dark', 'rgb(38, 38, 38)', ['rgb(22, 22, 22)', 'rgb(232, 232, 232)']],
+  ]) {
+    test(`a ${scheme} browser gets the ${scheme} scheme`, async ({ browser }) => {
+      const context = await browser.newContext({ colorScheme: scheme });
+      const page = await context.newPage();
+      try {
+        await openPage(page);
+        const look = await page.evaluate(() => {
+          const client = document.getElementById('txinDiameter').offsetParent;
+          const box = getComputedStyle(document.getElementById('txmmTrail'));
+          const probe = document.createElement('i');
+          const theme = [...document.querySelectorAll('meta[name=theme-color]')].find(
+            (m) => matchMedia(m.media).matches,
+          );
+          probe.style.color = theme.content;
+          document.body.append(probe);
+          const themeColour = getComputedStyle(probe).color;
+          probe.remove();
+          return {
+            window: getComputedStyle(client).backgroundColor,
+            box: [box.backgroundColor, box.color],
+            theme: themeColour,
+          };
+        });
+        expect(look).toEqual({ window, box, theme: window });
+      } finally {
+        await context.close();
+      }
+    });
+  }
 });

@@ -35,6 +35,7 @@ const EVERY_ENGINE = [
   'touch.spec.js',
   'screens.spec.js',
   'spoken.spec.js',
+  'colours.spec.js',
 ];
 // Fewer random sessions in the other engines: the sessions are the same in each, and
 // Chromium plays the most of them.

@@ -32,8 +32,9 @@ export class TextBoxFace {
     const el = this.element;
     if (el.value !== text) el.value = text;
     // The lock said as ARIA too: Chromium tells a screen reader that the state changed only
-    // when the ARIA attribute does.
-    el.readOnly = locked;
+    // when the ARIA attribute does. Written only when it changes, as every state here: a
+    // drag step refreshes every box, and a write of the same state still restyles it.
+    if (el.readOnly !== locked) el.readOnly = locked;
     if (el.hasAttribute('aria-readonly') !== locked) {
       if (locked) el.setAttribute('aria-readonly', 'true');
       else el.removeAttribute('aria-readonly');
@@ -101,8 +102,8 @@ export class OptionFace {
 
   /** @param {ShownAs<'option'>} shown */
   show({ selected, enabled }) {
-    this.element.checked = selected;
-    this.element.disabled = !enabled;
+    if (this.element.checked !== selected) this.element.checked = selected;
+    if (this.element.disabled !== !enabled) this.element.disabled = !enabled;
   }
 
   /** @param {KeyboardEvent} e */
@@ -145,7 +146,7 @@ export class ButtonFace {
 
   /** @param {ShownAs<'button'>} shown */
   show({ enabled }) {
-    this.element.disabled = !enabled;
+    if (this.element.disabled !== !enabled) this.element.disabled = !enabled;
   }
 }
 

@@ -71,7 +71,26 @@ function showUnsupported() {
 // The rest of the work in a task of its own, after whatever the browser has waiting.
 const nextTask = () => new Promise((done) => setTimeout(done, 0));
 
+// The language's number data, loaded by a worker (numbers.js) while the module downloads, so
+// that the page's first number formatter is no long task of its own; where no worker runs, or
+// it has not answered in a few seconds, the page loads it itself.
+const numbersLoaded = new Promise((done) => {
+  try {
+    const worker = new Worker(new URL('numbers.js', import.meta.url));
+    const end = () => {
+      worker.terminate();
+      done(undefined);
+    };
+    worker.onmessage = end;
+    worker.onerror = end;
+    setTimeout(end, 3000);
+  } catch {
+    done(undefined);
+  }
+});
+
 async function start() {
+  await numbersLoaded;
   await nextTask();
   const symbols = numberSymbols(navigator.languages);
   // Where the language writes numbers as the build did, the start already shows them.

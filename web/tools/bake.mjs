@@ -163,7 +163,7 @@ if (tablesFile) {
       `--type-size-button: ${t['size-button']}; --type-smallest: ${words.smallestType}px; }`,
   );
   for (const d of words.diagram) {
-    const colour = d.colour ? `var(--${d.colour})` : '#000';
+    const colour = `var(--${d.colour || 'text'})`;
     rules.push(
       `#${d.name} { stroke: ${colour}; stroke-width: ${d.width}px;${d.dashed ? ' stroke-dasharray: 4 2;' : ''}` +
         `${d.filled ? ` fill: ${colour};` : ''} }`,

@@ -8,6 +8,7 @@
 //
 // A driver implements:
 //   goto(url), reload(), url(), evaluate(fn, arg), close()
+//   screenshot()                                         the viewport as a PNG
 //   pointerMove(x, y), pointerDown(), pointerUp()       the mouse, in viewport pixels
 //   wheel(x, y, dx, dy)                                  one wheel turn at a point
 //   keys(modifiers, key)                                 a key pressed with modifiers held
@@ -134,6 +135,11 @@ class DrivenPage {
   async reload() {
     this.step('reload');
     await this.driver.reload();
+  }
+
+  async screenshot() {
+    this.step('screenshot');
+    return this.driver.screenshot();
   }
 
   url() {

@@ -37,8 +37,8 @@ const test =
           },
           { scope: 'worker' },
         ],
-        page: async ({ engineBrowsers, locale, viewport, baseURL }, use, testInfo) => {
-          const page = await engineBrowsers.open({ locale, viewport, baseURL });
+        page: async ({ engineBrowsers, locale, viewport, baseURL, colorScheme }, use, testInfo) => {
+          const page = await engineBrowsers.open({ locale, viewport, baseURL, colorScheme });
           try {
             await use(page);
           } finally {

@@ -16,7 +16,8 @@ function firefoxPath() {
   return process.env.FIREFOX || '/usr/bin/firefox-esr';
 }
 
-function launch(locale) {
+// A dark colour scheme is the browser's content preference (0 dark, 1 light).
+function launch(locale, colorScheme) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: firefoxPath(),
@@ -27,6 +28,7 @@ function launch(locale) {
       // Service workers on a plain-HTTP localhost, as for any page served from this computer.
       'dom.serviceWorkers.enabled': true,
       'dom.serviceWorkers.testing.enabled': true,
+      ...(colorScheme === 'dark' ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}),
     },
   });
 }
@@ -54,6 +56,10 @@ class FirefoxDriver {
 
   evaluate(fn, arg) {
     return this.page.evaluate(fn, arg);
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.page.screenshot({ type: 'png' }));
   }
 
   pointerMove(x, y) {
@@ -96,15 +102,16 @@ class FirefoxDriver {
   }
 }
 
-// The browsers of one test worker, by language.
+// The browsers of one test worker, by language and colour scheme.
 class Firefox {
   constructor() {
     this.browsers = new Map();
   }
 
-  async open({ locale = 'en-US', viewport, baseURL }) {
-    if (!this.browsers.has(locale)) this.browsers.set(locale, launch(locale));
-    const browser = await this.browsers.get(locale);
+  async open({ locale = 'en-US', viewport, baseURL, colorScheme }) {
+    const key = `${locale} ${colorScheme}`;
+    if (!this.browsers.has(key)) this.browsers.set(key, launch(locale, colorScheme));
+    const browser = await this.browsers.get(key);
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport || { width: 1280, height: 800 });

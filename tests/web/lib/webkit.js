@@ -84,16 +84,22 @@ function keyValue(key) {
   throw new Error(`no WebDriver key for ${key}`);
 }
 
-// One WebKitWebDriver for one language.
+// One WebKitWebDriver for one language; its browser in GTK's dark theme for a dark scheme.
 class Driver {
-  constructor(locale) {
+  constructor(locale, colorScheme) {
     this.port = freePort();
     this.log = '';
     this.process = spawn(
       process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver',
       [`--port=${this.port}`],
       {
-        env: { ...process.env, LANG: posixLocale(locale), LANGUAGE: '', LC_ALL: '' },
+        env: {
+          ...process.env,
+          LANG: posixLocale(locale),
+          LANGUAGE: '',
+          LC_ALL: '',
+          ...(colorScheme === 'dark' ? { GTK_THEME: 'Adwaita:dark' } : {}),
+        },
         stdio: ['ignore', 'pipe', 'pipe'],
       },
     );
@@ -161,6 +167,10 @@ class WebKitDriver {
 
   url() {
     return this.current;
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.call('GET', '/screenshot'), 'base64');
   }
 
   // The function's source run with its one argument; a promise it returns is waited for.
@@ -267,17 +277,18 @@ class WebKitDriver {
   }
 }
 
-// The drivers of one test worker, by language.
+// The drivers of one test worker, by language and colour scheme.
 class WebKit {
   constructor() {
     this.drivers = new Map();
   }
 
-  async open({ locale = 'en-US', viewport, baseURL }) {
+  async open({ locale = 'en-US', viewport, baseURL, colorScheme }) {
     if (!process.env.DISPLAY)
       throw new Error('WebKit: no X server on DISPLAY (run under xvfb-run, with openbox)');
-    if (!this.drivers.has(locale)) this.drivers.set(locale, new Driver(locale));
-    const driver = this.drivers.get(locale);
+    const key = `${locale} ${colorScheme}`;
+    if (!this.drivers.has(key)) this.drivers.set(key, new Driver(locale, colorScheme));
+    const driver = this.drivers.get(key);
     const created = await driver.call('POST', '/session', {
       capabilities: {
         alwaysMatch: {
