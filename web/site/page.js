@@ -86,13 +86,6 @@ export class Page {
     this.answer = '';
     // A focus given without scrolling the page: the first one.
     this.quietFocus = false;
-    // A press under way, from the first button or finger down to its click: the page scrolls
-    // to no control meanwhile (see reveal).
-    this.pressing = false;
-    /** @type {HTMLElement | null} */
-    this.unrevealed = null;
-    /** @type {ReturnType<typeof setTimeout> | undefined} */
-    this.pressTimer = undefined;
     /** @type {HTMLElement} */
     this.mainWindow = /** @type {HTMLElement} */ (document.querySelector('.frame:not(.dialog)'));
     this.findControls();
@@ -234,10 +227,6 @@ export class Page {
       this.focusOut(/** @type {Element} */ (e.target), e.relatedTarget),
     );
     doc.addEventListener('keydown', (e) => this.keyDown(e));
-    for (const type of ['pointerdown', 'mousedown'])
-      doc.addEventListener(type, () => this.pressBegan(), true);
-    for (const type of ['pointerup', 'pointercancel', 'mouseup'])
-      doc.addEventListener(type, () => this.pressEnded(), true);
 
     // Presses that take no focus: a window's background, its labels, the page around.
     doc.addEventListener('mousedown', (e) => this.mouseDown(e));
@@ -370,37 +359,15 @@ export class Page {
   // The focused control scrolled into sight (below the side view, where the style sheet's
   // scroll padding keeps one over the rows) by the page itself, at once: a browser may scroll
   // for a focus later (WebKit a task or a frame on), when a pointer may be aimed or pressed
-  // already, and the press would land on whatever moved under it. During a press the page
-  // keeps still, and scrolls once the press and its click are over.
+  // already, and the press would land on whatever moved under it.
   /** @param {HTMLElement} el */
   reveal(el) {
-    if (this.pressing) {
-      this.unrevealed = el;
-      return;
-    }
     const target = el.closest('label') ?? el;
     target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     // Below the side view, where the engine leaves the scroll padding out (WebKit).
     const padding = getComputedStyle(this.document.documentElement).scrollPaddingTop;
     const under = (parseFloat(padding) || 0) - target.getBoundingClientRect().top;
     if (under > 0) scrollBy(0, -under);
-  }
-
-  pressBegan() {
-    clearTimeout(this.pressTimer);
-    this.pressing = true;
-  }
-
-  // A click follows its press's end in the same task; a finger's mouse events may follow
-  // in a later one, and begin a press again.
-  pressEnded() {
-    clearTimeout(this.pressTimer);
-    this.pressTimer = setTimeout(() => {
-      this.pressing = false;
-      const el = this.unrevealed;
-      this.unrevealed = null;
-      if (el && this.document.activeElement === el) this.reveal(el);
-    });
   }
 
   // Before a bar acts on a press or the wheel, it takes the focus, as a click gives it.
