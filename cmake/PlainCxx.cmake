@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Steerwise developers
 # SPDX-License-Identifier: MIT
 
-# Folders of plain C++: code every face shares, which includes no Qt header and builds
-# with Debian's em++ as well as with the desktop's compiler.
+# Folders of plain C++: code the desktop and the page share, which includes no Qt header and
+# builds with Debian's em++ as well as with the desktop's compiler.
 #
 # steer_plain_cxx(<target>): the folder of the CMakeLists.txt that calls it is plain C++.
 # Every build checks that none of its files includes a Qt header, before the target

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// Each window's controls, once: what every face builds the window from. A row names the
-// control, says what kind it is, where it stands in twips, its caption, the colour and the
-// type its caption is set in, the box a unit label names, and where it stands in the narrow
-// layout, where the controls stand in rows of a grid under the side view. The rows are in
+// Each window's controls, once: what the desktop and the page build the window from. A row
+// names the control, says what kind it is, where it stands in twips, its caption, the colour
+// and the type its caption is set in (colourrole.h, typestyle.h), the box a unit label names,
+// and where it stands in the narrow layout, where the controls stand in rows of a grid under
+// the side view. The rows are in
 // the order the page reads them (a box, then its unit label) and the desktop creates them.
 // The quantities' limits are not here: the bars take them from the model.
 #pragma once
 
+#include "colourrole.h"
 #include "layout.h"
+#include "typestyle.h"
 
 #include <array>
 #include <cstddef>
@@ -18,50 +21,6 @@
 namespace steer::forms {
 
 enum class ControlKind { TextBox, ScrollBar, OptionButton, CommandButton, Label };
-
-// The colour of a caption; Plain is the window's text colour.
-enum class ColourRole { Plain, Red, Green, Blue };
-
-// The type a caption is set in: the run time's default, the option buttons' bold face, the
-// tyre size's large face, and the tyre window's bold button face.
-enum class TypeRole { Default, Option, Size, SizeButton };
-
-// Each role's face and size in points, as the layout was drawn. A face missing from the
-// system gives way to a sans serif of the same size.
-struct TypeStyle {
-    std::string_view family;
-    double points;
-    bool bold;
-};
-
-constexpr TypeStyle typeStyle(TypeRole role)
-{
-    switch (role) {
-    case TypeRole::Option: return {"Bitstream Vera Sans", 9.75, true};
-    case TypeRole::Size: return {"MS Sans Serif", 24, false};
-    case TypeRole::SizeButton: return {"MS Sans Serif", 12, true};
-    case TypeRole::Default: break;
-    }
-    return {"MS Sans Serif", 8, false};
-}
-
-// Points to whole pixels at a screen's dots to the inch, as the desktop sets its type.
-constexpr int typePixels(double points, double dotsPerInch)
-{
-    return static_cast<int>(points * dotsPerInch / 72 + 0.5);
-}
-
-// A role's size in twips as the page sets it: the desktop's whole pixels at 96 dots to the
-// inch (8 points: 11 pixels, 165 twips).
-constexpr int pageTypeTwips(TypeRole role)
-{
-    return typePixels(typeStyle(role).points, 96) * static_cast<int>(kTwipsPerPixel);
-}
-
-// A tyre-size box whose text is wider than the box sets it smaller, down to 9 points: on
-// the desktop 12 pixels at 96 dots to the inch (a pixel above the default type there), on
-// the page 12 CSS pixels, which are 96 to the inch.
-inline constexpr double kSmallestSizePoints = 9;
 
 enum class Align { Left, Right, Centre };
 
@@ -185,68 +144,5 @@ inline constexpr WindowTable<6> kTireTable{
     }},
 };
 // clang-format on
-
-// The main window's diagram: each line and circle shape, its outline's colour (Plain:
-// black), dash and width in pixels, and whether it is filled. A circle shape draws the
-// largest circle its box holds, its outline inside the box (fittedRadius).
-enum class Dash { Solid, Dashed };
-
-struct DiagramRow {
-    std::string_view name;
-    ColourRole colour;
-    Dash dash;
-    int width;
-    bool filled;
-};
-
-// clang-format off
-inline constexpr std::array<DiagramRow, 7> kDiagramTable{{
-    {"lnRake", C::Red, Dash::Dashed, 1, false},
-    {"lnTrail", C::Green, Dash::Solid, 1, false},
-    {"lnTread", C::Green, Dash::Solid, 1, false},
-    {"lnOffset", C::Blue, Dash::Solid, 1, false},
-    {"Line1", C::Plain, Dash::Solid, 3, false},
-    {"clDiameter", C::Plain, Dash::Solid, 2, false},
-    {"clAxle", C::Plain, Dash::Solid, 1, true},
-}};
-// clang-format on
-
-constexpr const DiagramRow* diagramRow(std::string_view name)
-{
-    for (const DiagramRow& r : kDiagramTable) {
-        if (r.name == name)
-            return &r;
-    }
-    return nullptr;
-}
-
-// The radius of the largest circle a box of the given size holds with its outline inside,
-// all in pixels; never below zero.
-constexpr double fittedRadius(double width, double height, int outline)
-{
-    const double r = (width < height ? width : height) / 2 - outline / 2.0;
-    return r > 0 ? r : 0;
-}
-
-// A circle shape's box in the diagram's user units as the ellipse, in those units, that draws
-// its fitted circle on a screen of the given twips to the pixel: a user unit is wider than
-// high, so in units the circle is an ellipse. The outline is the shape's, from its row.
-struct Ellipse {
-    double cx;
-    double cy;
-    double rx;
-    double ry;
-};
-
-constexpr Ellipse fitCircle(std::string_view shape, double left, double top, double width,
-                            double height, const UserScale& scale, double twipsPerPixel)
-{
-    const DiagramRow* row = diagramRow(shape);
-    const double across = width * scale.twipsPerUnitX / twipsPerPixel;
-    const double down = height * scale.twipsPerUnitY / twipsPerPixel;
-    const double r = fittedRadius(across, down, row ? row->width : 1);
-    return {left + width / 2, top + height / 2, r * twipsPerPixel / scale.twipsPerUnitX,
-            r * twipsPerPixel / scale.twipsPerUnitY};
-}
 
 } // namespace steer::forms

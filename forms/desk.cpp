@@ -9,17 +9,6 @@
 
 namespace steer::forms {
 
-const char* windowName(Window window)
-{
-    return window == Window::fmGeo ? "fmGeo" : "fmTire";
-}
-
-std::u16string refusalWords(Window window)
-{
-    return window == Window::fmGeo ? u"Not a number: the values stay as they were."
-                                   : u"Not a tyre size: each figure must be a number above zero.";
-}
-
 // What a window's form asks, answered by the desk for that window.
 class Desk::WindowSeat : public GeoSeat {
 public:
@@ -45,13 +34,17 @@ Desk::Desk(PastTheEnds realTab)
     : realTab_(realTab)
     , geoSeat_(std::make_unique<WindowSeat>(*this, Window::fmGeo))
     , tireSeat_(std::make_unique<WindowSeat>(*this, Window::fmTire))
+    , answer_(geo_)
 {
     geo_.attach(*geoSeat_);
     geo_.displayChanged = [this] {
         describe();
-        answerAfterEvent();
+        if (answer_.displayChanged())
+            askForEventEnd();
     };
-    geo_.valueTaken = [this](Quantity changed, bool gaveWay) { valueTaken(changed, gaveWay); };
+    geo_.valueTaken = [this](Quantity changed, bool gaveWay) {
+        answer_.valueTaken(changed, gaveWay);
+    };
 }
 
 Desk::~Desk()
@@ -85,11 +78,7 @@ void Desk::start(DeskScreen& screen)
     shown_[index(Window::fmGeo)] = true;
     geo_.Form_Load();
     describe();
-    // What the window shows first is no change to tell.
-    told_ = shownBy(geo_);
-    answerDue_ = false;
-    entered_.reset();
-    news_ = {};
+    answer_.started();
 }
 
 // ---- Focus ------------------------------------------------------------------------------
@@ -248,7 +237,8 @@ void Desk::eventReturned()
         if (Control* to = f ? f->tabTarget(focused(window)) : nullptr)
             moveFocus(window, *to, FocusBy::Tab);
     }
-    tellAnswer();
+    if (std::optional<std::u16string> words = answer_.take(); words && screen_)
+        screen_->announced(*words);
     if (refusal_) {
         const Refusal r = *refusal_;
         refusal_.reset();
@@ -306,7 +296,7 @@ void Desk::showTire()
     if (!tire_) {
         tire_ = std::make_unique<fmTire>(geo_);
         tire_->attach(*tireSeat_);
-        tire_->estimateTaken = [this] { news_.fromTireSize = true; };
+        tire_->estimateTaken = [this] { answer_.tireSizeTaken(); };
         tireScreen_ = screen_ ? &screen_->makeTire(*tire_) : nullptr;
         focused_[index(Window::fmTire)] = tire_->tabTarget(nullptr);
     }
@@ -328,56 +318,6 @@ void Desk::describe()
         return;
     description_ = std::move(now);
     screen_->described(description_);
-}
-
-// ---- The answer -------------------------------------------------------------------------
-
-Desk::Shown Desk::shownBy(const fmGeo& geo)
-{
-    Shown shown{geo.SolveFor(), {}};
-    for (std::size_t i = 0; i < kBoxes.size(); ++i)
-        shown.texts[i] = static_cast<const TextBox*>(geo.control(kBoxes[i].name))->Text();
-    return shown;
-}
-
-void Desk::valueTaken(Quantity changed, bool gaveWay)
-{
-    // The first value of an event is the user's; the refresh it runs may take in more
-    // (its bar settling on a whole number, the unknown's own bar), and the user's gives way
-    // there too where the settled value meets a limit.
-    if (!entered_)
-        entered_ = changed;
-    if (gaveWay && changed == *entered_)
-        news_.limited = changed;
-}
-
-void Desk::answerAfterEvent()
-{
-    if (!told_)
-        return;
-    answerDue_ = true;
-    askForEventEnd();
-}
-
-void Desk::tellAnswer()
-{
-    if (!answerDue_ || !told_)
-        return;
-    // A drag goes on: it is told once the thumb is let go where it ends.
-    for (const ScrollBar* bar : {&geo_.scDiameter, &geo_.scRake, &geo_.scTrail, &geo_.scOffset}) {
-        if (bar->thumbHeld())
-            return;
-    }
-    Shown now = shownBy(geo_);
-    const bool news = now != *told_ || news_.limited || news_.fromTireSize;
-    const AnswerNews told = news_;
-    answerDue_ = false;
-    entered_.reset();
-    news_ = {};
-    if (!news)
-        return;
-    told_ = std::move(now);
-    screen_->announced(answerWords(geo_, told));
 }
 
 } // namespace steer::forms

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// Both windows as one desktop, apart from any toolkit: the run time's rules around the
-// handlers, kept once for every face.
+// Both windows as one desk, apart from any toolkit: the run time's rules around the
+// handlers, kept once for the desktop and the page.
 //  - Each window keeps its own focused control, and one window is the active one.
 //  - A box is left (its lost-focus event) only when the focus passes to another control of
 //    its own window, or to nothing; never when another window takes the keyboard.
@@ -19,28 +19,24 @@
 //    focus.
 //  - A refused value is told once the event has returned, as the window, the box that holds
 //    it and the words to show; the main window's description only when it has changed.
-//  - The answer is told once the event has returned, at most once an event, where the event
-//    changed what the boxes show or the unknown, or a value gave way at a limit, or a tyre
-//    size was taken in; never while a thumb is held, so that a drag is told where it ends.
-// A face reports what the user did (focus entered a control or nothing, a window activated,
-// Tab pressed, the background clicked, close asked) and shows what it is told.
+//  - The answer is told once the event has returned, as the spoken answer decides
+//    (spokenanswer.h).
+// A toolkit reports what the user did (focus entered a control or nothing, a window
+// activated, Tab pressed, the background clicked, close asked) and its screens show what they
+// are told.
 #pragma once
 
 #include "geoform.h"
-#include "quantities.h"
+#include "spokenanswer.h"
 #include "tireform.h"
 #include "words.h"
 
-#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace steer::forms {
-
-enum class Window { fmGeo, fmTire };
-const char* windowName(Window window);
 
 // How the focus comes to a control: a Tab selects a box's whole text.
 enum class FocusBy { Tab, Backtab, Code };
@@ -66,16 +62,16 @@ class DeskScreen {
 public:
     virtual ~DeskScreen() = default;
     virtual WindowScreen& mainWindow() = 0;
-    // Builds the tyre-size window's face for its new form, hidden.
+    // Builds the tyre-size window and its screen for its new form, hidden.
     virtual WindowScreen& makeTire(fmTire& form) = 0;
-    // The tyre-size window's face goes; its form goes right after.
+    // The tyre-size window and its screen go; its form goes right after.
     virtual void dropTire() = 0;
     // The main window's description, told when it says something new.
     virtual void described(const std::u16string& text) = 0;
     // The answer after a change, to be spoken politely without moving the focus.
     virtual void announced(const std::u16string& text) = 0;
-    // Something waits for the end of the running event: the face calls eventReturned()
-    // once its toolkit's event has returned (a face that always does may ignore this).
+    // Something waits for the end of the running event: the toolkit calls eventReturned()
+    // once its event has returned (a toolkit that always does may ignore this).
     virtual void callAfterEvent() = 0;
     // The symbols of the user's locale, read whenever a number is written or read.
     virtual NumberSymbols numberSymbols() const = 0;
@@ -99,29 +95,30 @@ public:
     // A control of either window by name; null if no window that exists has it.
     Control* control(const std::string& name);
 
-    // The main window's load event, with the face attached; told its first description.
+    // The main window's load event, with the toolkit's screen attached; told its first
+    // description.
     void start(DeskScreen& screen);
 
     Control* focused(Window window) const { return focused_[index(window)]; }
     Window active() const { return active_; }
     bool shown(Window window) const { return shown_[index(window)]; }
 
-    // ---- What the face reports -------------------------------------------------------
+    // ---- What the toolkit reports ----------------------------------------------------
     // The keyboard focus entered a control of the window (by any means).
     void focusEntered(Window window, Control& control);
     // The window's focused control lost the focus to nothing in the window.
     void focusLeft(Window window);
     // The window became the active one (its first showing included).
     void activated(Window window);
-    // A real Tab, or Shift+Tab, in the window: false where the face should let the focus go
-    // on as its toolkit does (out of the window).
+    // A real Tab, or Shift+Tab, in the window: false where the toolkit should let the focus
+    // go on as it does (out of the window).
     bool tabPressed(Window window, bool backwards);
     // The focus one step on or back, wrapping round (a command button's arrow keys).
     void stepFocus(Window window, bool backwards);
     // A click on the window's bare background.
     void backgroundClicked(Window window);
     // The user asks to close the window: the tyre-size window is gone; the main window
-    // ends the program, which its face does.
+    // ends the program, which its toolkit does.
     void closeAsked(Window window);
     // Escape pressed in the window: the tyre-size window closes as by its close box, a small
     // window's key on every desktop and page; the main window ignores it. True where the
@@ -151,9 +148,6 @@ private:
     void leave(Control* control);
     void describe();
     void askForEventEnd();
-    void valueTaken(Quantity changed, bool gaveWay);
-    void answerAfterEvent();
-    void tellAnswer();
 
     struct Refusal {
         Window window;
@@ -181,22 +175,7 @@ private:
     const TextBox* leaving_ = nullptr;
     std::optional<Refusal> refusal_;
     std::u16string description_;
-
-    // What the boxes show and which quantity is the unknown, as last told.
-    struct Shown {
-        Quantity unknown;
-        std::array<std::u16string, kBoxes.size()> texts;
-        bool operator==(const Shown&) const = default;
-    };
-    static Shown shownBy(const fmGeo& geo);
-    std::optional<Shown> told_; // none before the load event has run
-    bool answerDue_ = false;
-    // The event's first value taken in, and what the answer adds to the unknown.
-    std::optional<Quantity> entered_;
-    AnswerNews news_;
+    SpokenAnswer answer_;
 };
-
-// What the window says of a value it refused.
-std::u16string refusalWords(Window window);
 
 } // namespace steer::forms

@@ -8,6 +8,11 @@
 
 namespace steer::forms {
 
+const char* windowName(Window window)
+{
+    return window == Window::fmGeo ? "fmGeo" : "fmTire";
+}
+
 Control* Form::control(const char* name) const
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(), [name](const Control* c) {

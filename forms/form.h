@@ -12,6 +12,10 @@
 
 namespace steer::forms {
 
+// The calculator's two windows, each by its form's name.
+enum class Window { fmGeo, fmTire };
+const char* windowName(Window window);
+
 // A window's seat at the desk: what its handlers ask of the desk (forms/desk.h), which asks
 // the toolkit's screen in turn.
 class Seat {

@@ -4,7 +4,7 @@
 // The calculator's main window: it owns the four quantities, shows each in its text boxes
 // and on its scroll bar, lets the user choose the unknown, and draws the side view of
 // wheel, axle, steering axis, trail and offset. Its handlers are named after control and
-// event; a face raises them and shows the controls.
+// event; the desktop or the page raises them and shows the controls.
 #pragma once
 
 #include "runtime.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Which handler runs, and how deeply nested: the refresh re-enters the change handling of
-// every scroll bar it moves, and this makes that visible. A face that wants the trace
+// every scroll bar it moves, and this makes that visible. A toolkit that wants the trace
 // installs a sink; without one, tracing costs a counter.
 #pragma once
 

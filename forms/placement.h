@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Where the tyre-size window opens, over rectangles alone, in one unit (a desktop's pixels,
-// a page's CSS pixels): the same rule for every face.
+// a page's CSS pixels): the same rule for the desktop and the page.
 #pragma once
 
 namespace steer::forms {

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace steer {
+namespace steer::forms {
 
 struct QuantityFacts {
     Quantity quantity;
@@ -61,4 +61,4 @@ inline constexpr const QuantityFacts& factsOf(Quantity q)
     return kQuantities[static_cast<std::size_t>(q)];
 }
 
-} // namespace steer
+} // namespace steer::forms

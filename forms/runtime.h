@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The controls of the calculator's windows as the handlers see them: state, and the events
-// the forms run time raises. A face (Qt widgets, a web page) shows the state and passes the
-// user's actions in; the rules every face must follow live here, once:
+// the forms run time raises. Each control's face (a Qt widget, a page's element) shows the
+// state and passes the user's actions in; the rules every face must follow live here, once:
 //  - assigning a scroll bar a new value, or selecting an option button, raises its event at
 //    once, nested inside the assignment; assigning the value a bar holds raises nothing;
 //  - one option button of a group is selected at a time;
@@ -142,7 +142,7 @@ public:
     // The user clicks the button: selects it, or raises its click again if it is selected.
     void click();
     // The user presses an arrow key on it: the next enabled button of the group that way,
-    // wrapping round, is selected, and returned so that the face can give it the focus.
+    // wrapping round, is selected, and returned so that the desk can give it the focus.
     OptionButton* arrow(int direction);
 
     std::function<void()> Click;

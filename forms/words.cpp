@@ -50,7 +50,8 @@ std::vector<ControlWords> mainWindowWords(const fmGeo& window)
     std::vector<ControlWords> out;
     for (const QuantityFacts& row : kQuantities)
         describeRow(window, row, out);
-    out.push_back({"comTire", "Estimate diameter from metric tire size",
+    // The button is named by its caption.
+    out.push_back({"comTire", kGeoTable.caption("comTire"),
                    "Opens a window for a size such as 120/70-17.",
                    "Estimate the wheel diameter from a metric tyre size, such as 120/70-17"});
     return out;
@@ -68,7 +69,7 @@ std::vector<ControlWords> tireWindowWords()
         {"Label1", "slash", "Separates the width from the aspect ratio.", "Width / aspect ratio"},
         {"Label2", "dash", "Separates the aspect ratio from the rim diameter.",
          "Aspect ratio - rim diameter"},
-        {"comEstimate", "Estimate",
+        {"comEstimate", kTireTable.caption("comEstimate"),
          "Enters this tyre's outside diameter as the wheel diameter, and closes this window.",
          "Enter the estimated diameter in the main window"},
     };
@@ -121,6 +122,12 @@ std::u16string diagramDescription(const Geometry& g, Quantity unknown, const Num
            + u" mm, rake " + formatFixed(g.Rake, 1, symbols) + u" degrees, trail "
            + formatFixed(g.Trail, 0, symbols) + u" mm, offset " + formatFixed(g.Offset, 0, symbols)
            + u" mm. The " + widen(factsOf(unknown).noun) + u" is the unknown.";
+}
+
+std::u16string refusalWords(Window window)
+{
+    return window == Window::fmGeo ? u"Not a number: the values stay as they were."
+                                   : u"Not a tyre size: each figure must be a number above zero.";
 }
 
 std::u16string barValueText(std::string_view bar, int value, const NumberSymbols& symbols)

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // What the calculator's windows tell a screen reader and the pointer: a name, a description
-// and a one-line tooltip for every control, and the description of the diagram. Every face
-// says the same words. Which box a unit label names is its row's (controltable.h).
+// and a one-line tooltip for every control, and the description of the diagram. The desktop and
+// the page say the same words. Which box a unit label names is its row's (controltable.h).
 #pragma once
 
+#include "form.h"
 #include "geometry.h"
 #include "text/numbers.h"
 
@@ -45,6 +46,9 @@ struct AnswerNews {
     std::optional<Quantity> limited; // the user's quantity, where it gave way at a limit
 };
 std::u16string answerWords(const fmGeo& window, const AnswerNews& news);
+
+// What the window says of a value it refused, after the beep.
+std::u16string refusalWords(Window window);
 
 // A scroll bar's value as a screen reader says it: the number and what the bar counts in
 // ("96 millimetres"); a bar of no quantity, the number alone.

@@ -31,7 +31,7 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
   tr ',' '\n' <<<"$depends" | grep -Eq "^ *$lib( |$)" || fail "Depends does not name $lib"
 done
-# The face the layout is drawn in, and Qt's Wayland platform, without which the program
+# The typeface the layout is drawn in, and Qt's Wayland platform, without which the program
 # cannot start on a Wayland session that has no Xwayland.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"

@@ -22,10 +22,10 @@
 namespace steer::invariants {
 
 // The boxes and the rows of bars and option buttons, as the window lays them out.
-using BoxInfo = BoxFacts;
-using steer::kBoxes;
-using BarInfo = QuantityFacts;
-inline constexpr const std::array<QuantityFacts, 4>& kBars = kQuantities;
+using BoxInfo = forms::BoxFacts;
+using forms::kBoxes;
+using BarInfo = forms::QuantityFacts;
+inline constexpr const std::array<forms::QuantityFacts, 4>& kBars = forms::kQuantities;
 
 inline const char* nameOf(Quantity q)
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Plays user actions on the desktop calculator and says what it shows after each, so that
-// another face of the calculator (the web page) can be driven through the same actions and
+// the calculator's other toolkit (the web page) can be driven through the same actions and
 // compared with it. Reads one action a line on standard input, as JSON; answers each with
 // one line of JSON on standard output:
 //   {"state": {...}}                      after the action

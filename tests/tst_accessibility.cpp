@@ -32,9 +32,9 @@ namespace {
 QList<QStringList> rowsOfControls()
 {
     QList<QStringList> rows;
-    for (const QuantityFacts& q : kQuantities) {
+    for (const forms::QuantityFacts& q : forms::kQuantities) {
         QStringList row{QLatin1String(q.option), QLatin1String(q.bar)};
-        for (const BoxFacts& b : kBoxes) {
+        for (const forms::BoxFacts& b : forms::kBoxes) {
             if (b.quantity == q.quantity)
                 row << QLatin1String(b.name)
                     << QString::fromLatin1(forms::kGeoTable.unitLabelOf(b.name).data());

@@ -30,9 +30,9 @@ struct MainState {
 MainState mainState(const QtGeoWindow& w)
 {
     MainState s{{w.Diameter(), w.Rake(), w.Trail(), w.Offset()}, {}, {}};
-    for (const BoxFacts& b : kBoxes)
+    for (const forms::BoxFacts& b : forms::kBoxes)
         s.texts << w.findChild<QtTextBox*>(QLatin1String(b.name))->text();
-    for (const QuantityFacts& q : kQuantities)
+    for (const forms::QuantityFacts& q : forms::kQuantities)
         s.positions << w.findChild<QtScrollBar*>(QLatin1String(q.bar))->value();
     return s;
 }

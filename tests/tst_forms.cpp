@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The windows' behaviour with no window system at all: the run time's rules as every face
-// gets them (where a Tab lands, nested change events, one selected option), and both
+// The windows' behaviour with no window system at all: the run time's rules as the desktop and
+// the page get them (where a Tab lands, nested change events, one selected option), and both
 // windows' handlers driven through a seat that only records what it is asked.
-#include "controltable.h"
 #include "desk.h"
+#include "diagramtable.h"
 #include "geoform.h"
 #include "handlertrace.h"
 #include "placement.h"

@@ -298,7 +298,7 @@ void TestNumbers::everyLocale()
 
 void TestNumbers::writesAsQLocaleWrites()
 {
-    // The plain writers with the symbols the Qt face takes from QLocale write what QLocale
+    // The plain writers with the symbols the desktop takes from QLocale write what QLocale
     // itself writes, character for character. The one difference is the fault fixed: 15
     // digits rounded up past the largest double.
     QFETCH(QLocale, locale);

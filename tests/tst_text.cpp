@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The number and tyre-size text in plain C++ (text/), with the locales' symbols handed in
-// as any face hands them: what each reader takes and refuses, what each writer writes,
-// that everything written reads back in every locale of the fuzzers' table, and that
-// reading grows in step with the text. Rows marked "found by fuzzing" are the fuzzers'
-// findings.
+// as the desktop or the page hands them: what each reader takes and refuses, what each
+// writer writes, that everything written reads back in every locale of the fuzzers' table,
+// and that reading grows in step with the text. Rows marked "found by fuzzing" are the
+// fuzzers' findings.
 #include "fuzz/check.h"
 #include "fuzz/locales.h"
 #include "text/numbers.h"

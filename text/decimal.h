@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Exact decimal digits of a double, and the double nearest to a decimal number, without
-// the C library: its number conversions follow the process locale, which the face sets.
+// the C library: its number conversions follow the process locale, which the desktop sets.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// Numbers as the boxes show and read them, in a locale's own symbols. Plain C++: every
-// face (Qt's QLocale, a browser's Intl) hands in the symbols its toolkit knows.
+// Numbers as the boxes show and read them, in a locale's own symbols. Plain C++: the
+// desktop (Qt's QLocale) and the page (a browser's Intl) hand in the symbols they know.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,8 @@
 
 namespace steer {
 
-// A locale's number symbols as the face takes them from its toolkit (QLocale, or Intl in a browser).
+// A locale's number symbols as the desktop or the page takes them from its toolkit (QLocale, or
+// Intl in a browser).
 // clang-format off
 struct NumberSymbols {
     std::u16string decimal = u".";   // decimal separator

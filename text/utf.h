@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// UTF-16 as the faces hand text over (QString, a browser's strings), code points as the
-// readers work with them, and UTF-8 for faces that speak it.
+// UTF-16 as the desktop and the page hand text over (QString, a browser's strings), code
+// points as the readers work with them, and UTF-8 where that is spoken.
 #pragma once
 
 #include <optional>

@@ -20,17 +20,6 @@ QFont typeOf(forms::TypeRole role, const QFont& window)
     return role == forms::TypeRole::Default ? window : layoutFont(role);
 }
 
-QColor colourOf(forms::ColourRole role)
-{
-    switch (role) {
-    case forms::ColourRole::Red: return QColor(255, 0, 0);
-    case forms::ColourRole::Green: return QColor(0, 255, 0);
-    case forms::ColourRole::Blue: return QColor(0, 0, 255);
-    case forms::ColourRole::Plain: break;
-    }
-    return {};
-}
-
 // A box centres its text on its line; a label's caption starts at its top.
 Qt::Alignment alignmentOf(const forms::ControlRow& row)
 {
@@ -68,6 +57,17 @@ QWidget* makeWidget(const forms::ControlRow& row, forms::Control* control, QWidg
 }
 
 } // namespace
+
+QColor colourOf(forms::ColourRole role, const QColor& plain)
+{
+    switch (role) {
+    case forms::ColourRole::Red: return QColor(255, 0, 0);
+    case forms::ColourRole::Green: return QColor(0, 255, 0);
+    case forms::ColourRole::Blue: return QColor(0, 0, 255);
+    case forms::ColourRole::Plain: break;
+    }
+    return plain;
+}
 
 void buildControlWidgets(QWidget* window, forms::Form& form, const forms::ControlRow* rows,
                          std::size_t count)

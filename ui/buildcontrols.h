@@ -8,9 +8,14 @@
 #include "controltable.h"
 #include "form.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace steer {
+
+// A colour of the tables as the desktop paints it; Plain gives the colour passed in (none:
+// the widget's own text colour).
+QColor colourOf(forms::ColourRole role, const QColor& plain = QColor());
 
 // One widget for each row of the table, made in the table's order for the form's control of
 // that name: placed at its twips, its type and colour as the row says.

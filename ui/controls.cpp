@@ -233,8 +233,8 @@ bool QtOptionButton::hitButton(const QPoint& pos) const
 
 void QtOptionButton::keyPressEvent(QKeyEvent* event)
 {
-    // The arrows move through the group as the desk says (the window's face passes them
-    // on), never as a radio button's own arrows do.
+    // The arrows move through the group as the desk says (the window's screen passes
+    // them on), never as a radio button's own arrows do.
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Left:

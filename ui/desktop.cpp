@@ -44,9 +44,9 @@ QPalette lightSchemeOn(const QColor& background)
 {
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
-    // Greyed text keeps 4.5:1 on the button face and on a light background.
+    // Greyed text keeps 4.5:1 on the buttons' grey and on a light background.
     const QColor greyed(96, 96, 96);
-    const QColor face(240, 240, 240);
+    const QColor buttonGrey(240, 240, 240);
 
     QPalette p;
     p.setColor(QPalette::Window, background);
@@ -56,7 +56,7 @@ QPalette lightSchemeOn(const QColor& background)
     p.setColor(QPalette::Text, black);
     p.setColor(QPalette::PlaceholderText, QColor(112, 112, 112));
     p.setColor(QPalette::BrightText, white);
-    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Button, buttonGrey);
     p.setColor(QPalette::ButtonText, black);
     p.setColor(QPalette::Light, white);
     p.setColor(QPalette::Midlight, QColor(202, 202, 202));
@@ -73,7 +73,7 @@ QPalette lightSchemeOn(const QColor& background)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
                                      QPalette::PlaceholderText, QPalette::ToolTipText})
         p.setColor(QPalette::Disabled, role, greyed);
-    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Base, buttonGrey);
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     return p;
 }

@@ -7,7 +7,7 @@
 // survives a size the windowing system imposes.
 #pragma once
 
-#include "controltable.h"
+#include "typestyle.h"
 
 #include <QFont>
 #include <QPalette>

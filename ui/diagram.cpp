@@ -3,7 +3,7 @@
 
 #include "diagram.h"
 
-#include "controltable.h"
+#include "diagramtable.h"
 
 #include <QPainter>
 #include <QPen>

@@ -9,6 +9,7 @@
 #include "controltable.h"
 #include "desktop.h"
 #include "diagram.h"
+#include "diagramtable.h"
 #include "trace.h"
 #include "twips.h"
 
@@ -23,10 +24,6 @@ namespace steer {
 namespace {
 
 constexpr QtUserScale kUserScale{forms::kGeoScale};
-
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
 
 } // namespace
 
@@ -79,10 +76,7 @@ void QtGeoWindow::buildDiagram()
     // Each element as the diagram's table draws it, in the table's order.
     for (const forms::DiagramRow& row : forms::kDiagramTable) {
         forms::Control* control = form_.control(std::string(row.name).c_str());
-        const QColor colour = row.colour == forms::ColourRole::Red     ? kRed
-                              : row.colour == forms::ColourRole::Green ? kGreen
-                              : row.colour == forms::ColourRole::Blue  ? kBlue
-                                                                       : QColor(Qt::black);
+        const QColor colour = colourOf(row.colour, Qt::black);
         DiagramElement* e = nullptr;
         if (auto* line = dynamic_cast<forms::Line*>(control))
             e = new QtLine(*line, colour,

@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "placement.h"
 #include "twips.h"
+#include "typestyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -110,10 +111,9 @@ void QtTireWindow::buildControls()
         connect(box, &QLineEdit::textChanged, box,
                 [box, sizeFont] { keepWholeTextInView(box, sizeFont); });
     }
-    // The real Tab key follows the form's order, as in the main window.
+    // The real Tab key follows the form's order, as in the main window. The first focus is
+    // the desk's to give, when it shows the window.
     orderTabsAsForm(this, form_);
-    if (QWidget* first = widgetOf(this, form_.tabTarget(nullptr)))
-        first->setFocus(Qt::OtherFocusReason);
 }
 
 void QtTireWindow::placeBesideOwner()

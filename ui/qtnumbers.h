@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The Qt face of the number text: the user's locale's symbols from QLocale, and QString
+// The desktop's side of the number text: the user's locale's symbols from QLocale, and QString
 // wrappers over the plain readers and writers in text/numbers.h.
 #pragma once
 

@@ -27,7 +27,7 @@ const kFiles = [
   'web/site/bindings.cpp',
   'web/site/steerwise.d.ts',
   'forms/desk.h',
-  'forms/desk.cpp',
+  'forms/form.cpp',
 ];
 
 // The codes: a C++ enum whose order is the number sent, and the messages.js function that
@@ -345,7 +345,7 @@ export function differences(src) {
       );
     }
   }
-  const named = code(src['forms/desk.cpp'], { keepStrings: true }).match(
+  const named = code(src['forms/form.cpp'], { keepStrings: true }).match(
     /windowName\(Window window\)\s*\{([^}]*)\}/,
   );
   const cxxWindows = named ? [...named[1].matchAll(/"(\w+)"/g)].map((m) => m[1]).sort() : [];
@@ -354,7 +354,7 @@ export function differences(src) {
     .sort();
   if (cxxWindows.length === 0 || cxxWindows.join(',') !== tsWindows.join(',')) {
     say(
-      `the windows' names: ${cxxWindows.join(', ')} in forms/desk.cpp, ${tsWindows.join(', ')} in steerwise.d.ts`,
+      `the windows' names: ${cxxWindows.join(', ')} in forms/form.cpp, ${tsWindows.join(', ')} in steerwise.d.ts`,
     );
   }
   return out;
@@ -373,6 +373,7 @@ const kFaults = [
   ['web/site/pagescreen.h', 'void steer_post_description(const char16_t* text);', ''],
   ['web/site/pagescreen.h', 'Show, Hide', 'Hide, Show'],
   ['forms/desk.h', 'Tab, Backtab, Code', 'Backtab, Tab, Code'],
+  ['forms/form.cpp', '"fmGeo" : "fmTire"', '"fmGeo" : "fmTyre"'],
   [
     'web/site/messages.js',
     'steer_post_line: function (control, x1, y1, x2, y2)',

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Steerwise developers
 # SPDX-License-Identifier: MIT
 
-# run.sh fix|check: every JavaScript and CSS file git tracks, laid out by Prettier as
-# .prettierrc.json says, rewritten in place or checked, naming each file that differs.
+# run.sh fix|check: every JavaScript, TypeScript declaration and CSS file git tracks, laid
+# out by Prettier as .prettierrc.json says, rewritten in place or checked, naming each file
+# that differs.
 # Prettier comes from npm at the version package-lock.json pins.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +18,7 @@ mode=${1:-check}
   fi
 )
 cd "$root"
-mapfile -t files < <(git ls-files -- '*.js' '*.mjs' '*.css')
+mapfile -t files < <(git ls-files -- '*.js' '*.mjs' '*.ts' '*.mts' '*.css')
 prettier=("$here/node_modules/.bin/prettier" --config "$root/.prettierrc.json" --ignore-path "$root/.prettierignore")
 if [ "$mode" = fix ]; then
   "${prettier[@]}" --log-level warn --write "${files[@]}"

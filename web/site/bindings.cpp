@@ -5,13 +5,14 @@
 // come in as the forms run time's events, by control name, and the page's facts (the focus
 // entered a control or left for nothing, a window activated, Tab pressed, a background
 // clicked, close asked, the DOM event done) go to the desk, which keeps the run time's rules
-// for both faces. What the windows show and what the desk asks goes out through one listener
-// (pagescreen.h). steerwise.d.ts declares this boundary for the page.
+// for the desktop and the page. What the windows show and what the desk asks goes out
+// through one listener (pagescreen.h). steerwise.d.ts declares this boundary for the page.
 
 #include "desk.h"
 #include "handlertrace.h"
 #include "pagescreen.h"
 #include "placement.h"
+#include "text/utf.h"
 
 #include <emscripten/bind.h>
 
@@ -48,21 +49,17 @@ std::optional<Window> windowNamed(const std::string& name)
 // The locale's zero is one code point, which JavaScript holds as a string.
 std::u16string zeroOf(const NumberSymbols& s)
 {
-    if (s.zero < 0x10000)
-        return std::u16string(1, static_cast<char16_t>(s.zero));
-    const char32_t v = s.zero - 0x10000;
-    return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
+    std::u16string zero;
+    appendUtf16(zero, s.zero);
+    return zero;
 }
 
+// Its first code point; a string that is empty or no well-formed UTF-16 leaves the zero as it
+// was.
 void setZero(NumberSymbols& s, std::u16string zero)
 {
-    if (zero.empty())
-        return;
-    const char16_t hi = zero[0];
-    if (hi >= 0xD800 && hi < 0xDC00 && zero.size() > 1 && zero[1] >= 0xDC00 && zero[1] < 0xE000)
-        s.zero = 0x10000 + ((char32_t(hi) - 0xD800) << 10) + (char32_t(zero[1]) - 0xDC00);
-    else
-        s.zero = hi;
+    if (const std::optional<std::u32string> points = codePoints(zero); points && !points->empty())
+        s.zero = points->front();
 }
 
 // ---- The boundary ---------------------------------------------------------------------

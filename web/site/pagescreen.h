@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// The page as the desk sees it: one face for each window, made from one template, and the
+// The page as the desk sees it: one screen for each window, made from one template, and the
 // page as a whole. Whatever code changes on a control, and whatever the desk asks of the page,
 // goes out as one message each through the page's listener (messages.js makes them).
 #pragma once
 
-#include "controltable.h"
 #include "desk.h"
+#include "diagramtable.h"
 #include "words.h"
 
 #include <emscripten/val.h>
@@ -109,7 +109,7 @@ private:
     const char* id_;
 };
 
-// The page as a whole: its listener, the locale's symbols, and both windows' faces.
+// The page as a whole: its listener, the locale's symbols, and both windows' screens.
 class PageScreen : public forms::DeskScreen {
 public:
     PageScreen(forms::Desk& desk, NumberSymbols symbols, emscripten::val listener)

@@ -162,7 +162,10 @@ export interface Calculator {
 
 export interface ModuleOptions {
   /** Compiles and instantiates the .wasm file, given its imports; by default the module fetches it from beside itself. */
-  instantiateWasm?: (imports: WebAssembly.Imports, done: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
+  instantiateWasm?: (
+    imports: WebAssembly.Imports,
+    done: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+  ) => object;
 }
 
 export default function createSteerwise(options?: ModuleOptions): Promise<Calculator>;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Steerwise developers
 // SPDX-License-Identifier: MIT
 
-// JSON strings on standard output, for the programs the page's build runs (the windows'
-// words and tables, the start state): every character a string may hold, escaped.
+// JSON strings on standard output, for the program the page's build runs to write the
+// windows' words and tables (pagewords.cpp): every character a string may hold, escaped.
 #pragma once
 
 #include <cstdio>

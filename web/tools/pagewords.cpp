@@ -9,10 +9,12 @@
 // without working it out each time it loads.
 
 #include "controltable.h"
+#include "diagramtable.h"
 #include "geoform.h"
 #include "quantities.h"
-#include "tireform.h"
 #include "jsonout.h"
+#include "tireform.h"
+#include "typestyle.h"
 #include "words.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 // The page's start, run at build time under node: the desk and the real page screen, the main
 // window's load event, and every message the page would receive printed as it goes out, one
 // JSON object a line. Every run starts from the same values, so the build plays these into the
-// page's own faces to write the first paint. The numbers are written with the default symbols;
+// page's own code to write the first paint. The numbers are written with the default symbols;
 // the page writes them in the browser's language until the calculator takes over.
 
 #include "desk.h"
