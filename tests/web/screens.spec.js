@@ -370,6 +370,100 @@ for (const [width, height, pointer, expected] of screens) {
   });
 }
 
+// A press lands on the control it began on, however late the browser scrolls for a focus the
+// page gave before it: each control of the rows pressed from where it lies partly under the
+// side view (or off the top, beside it), just after the page moved the focus by the Tab an
+// Enter sends, with the
+// browser's own scroll for a focus held back until the pointer next moves or presses (WebKit
+// scrolls for a focus a task or a frame later, and on a loaded machine after the pointer was
+// aimed). Under a mouse, and in Chromium a finger.
+const PRESSED = [
+  [447, 844, 'mouse'],
+  [667, 375, 'mouse'],
+  [390, 844, 'finger'],
+];
+for (const [width, height, pointer] of PRESSED) {
+  const finger = pointer === 'finger';
+  test.describe(`at ${width} x ${height} under a ${pointer}`, () => {
+    test.skip(finger && ENGINE !== 'chromium', "the other engines' drivers have no finger");
+    test.use({
+      viewport: { width, height },
+      ...(ENGINE === 'chromium' ? { isMobile: finger, hasTouch: finger } : {}),
+    });
+
+    test('a press lands on the control it began on, with the scroll for a focus late', async ({
+      page,
+    }) => {
+      await openPage(page);
+      await page.evaluate(() => {
+        const focus = HTMLElement.prototype.focus;
+        let late = null;
+        HTMLElement.prototype.focus = function (options) {
+          focus.call(this, { ...options, preventScroll: true });
+          if (!options?.preventScroll) late = this;
+        };
+        const scrollLate = () => {
+          if (late && late === document.activeElement)
+            late.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+          late = null;
+        };
+        for (const type of ['pointermove', 'pointerdown', 'touchstart'])
+          addEventListener(type, scrollLate, true);
+        window.pressed = [];
+        for (const type of ['pointerdown', 'click']) {
+          addEventListener(
+            type,
+            (e) => window.pressed.push(`${type} ${e.target.closest('[id]')?.id ?? ''}`),
+            true,
+          );
+        }
+      });
+      // The tyre window's button last: its window covers the rows' foot.
+      const order = [...CONTROLS.filter((id) => id !== 'comTire'), 'comTire'];
+      for (const id of order) {
+        // The Tab the page makes for an Enter, on to the first row's second box.
+        await page.evaluate(() =>
+          document.getElementById('txinDiameter').focus({ preventScroll: true }),
+        );
+        await page.keyboard.press('Enter');
+        const first = await page.evaluate(() => {
+          const e = document.activeElement;
+          const r = e.getBoundingClientRect();
+          const top = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
+          return { id: e.id, inSight: r.top >= top - 0.5 && r.bottom <= innerHeight + 0.5 };
+        });
+        expect(first, `the focus moved by Enter before ${id}, in sight at once`).toEqual({
+          id: 'txmmDiameter',
+          inSight: true,
+        });
+        // The control half under the side view, or as far as the page scrolls; the point in
+        // the middle of what shows of it.
+        const at = await page.evaluate((cid) => {
+          const e = document.getElementById(cid);
+          const target = e.type === 'radio' ? e.closest('label') : e;
+          const top = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
+          const before = target.getBoundingClientRect();
+          scrollBy(0, before.top - (top - before.height / 2));
+          const r = target.getBoundingClientRect();
+          const y = (Math.max(r.top, top) + Math.min(r.bottom, innerHeight)) / 2;
+          const x = (r.left + r.right) / 2;
+          window.pressed = [];
+          return { x, y, hit: target.contains(document.elementFromPoint(x, y)) };
+        }, id);
+        expect(at.hit, `${id} is in reach`).toBe(true);
+        if (finger) await page.touchscreen.tap(at.x, at.y);
+        else await page.mouse.click(at.x, at.y);
+        const name = id.replace(/-label$/, '');
+        await expect
+          .poll(() => page.evaluate(() => window.pressed.map((p) => p.replace(/-label$/, ''))), {
+            message: `the press on ${id}`,
+          })
+          .toEqual([`pointerdown ${name}`, `click ${name}`]);
+      }
+    });
+  });
+}
+
 test.describe('a phone turned', () => {
   test.skip(ENGINE !== 'chromium', "the other engines' drivers do not turn a window");
   test.use({ viewport: { width: 375, height: 667 }, isMobile: true, hasTouch: true });

@@ -221,6 +221,35 @@ test.describe('the answer and a refusal, told', () => {
     ]);
     expect(await said(page)).toHaveLength(1);
   });
+
+  test('a size refused twice in a row: its words heard each time', async ({ page }) => {
+    await page.locator('#comTire').click();
+    await expect
+      .poll(() => page.evaluate(() => !document.getElementById('fmTire').hidden))
+      .toBe(true);
+    // The region's text as the browser reports it after each change: a screen reader says
+    // it again only where it differs from the text before.
+    await page.evaluate(() => {
+      const note = document.getElementById('fmTire-refusal');
+      window.noted = [note.textContent];
+      new MutationObserver(() => {
+        if (note.textContent !== window.noted[window.noted.length - 1])
+          window.noted.push(note.textContent);
+      }).observe(note, { childList: true, characterData: true, subtree: true });
+    });
+    await typeInto(page, 'Text1', '0');
+    await typeInto(page, 'Text2', '70');
+    await typeInto(page, 'Text3', '17');
+    const told = () =>
+      page.evaluate(() => window.noted.filter((t) => t.trim()).map((t) => t.trim()));
+    await page.locator('#comEstimate').click();
+    await expect.poll(told).toHaveLength(1);
+    await page.locator('#comEstimate').click();
+    await expect.poll(told).toHaveLength(2);
+    const [first, second] = await told();
+    expect(second).toBe(first);
+    expect(first).toMatch(/^Not a tyre size/);
+  });
 });
 
 test.describe("the controls' words and states", () => {

@@ -47,7 +47,9 @@ export class Announcer {
   /** @param {WindowName} window @param {HTMLElement | null} box @param {string} words */
   tellRefusal(window, box, words) {
     const note = this.byId(`${window}-refusal`);
-    note.textContent = words;
+    // A status region is said again only where its text changed: the same words a second
+    // time end in a no-break space, which shows nothing and is said as nothing.
+    note.textContent = note.textContent === words ? `${words}\u00a0` : words;
     if (box) {
       const client = /** @type {HTMLElement} */ (this.byId(window).querySelector('.client'));
       const left = Math.max(0, Math.min(box.offsetLeft, client.clientWidth - note.offsetWidth - 2));
