@@ -19,7 +19,8 @@
 // faces set as style goes into the style sheet.
 // The windows' tables go out as JSON too, for the tests to take their lists of controls from.
 //   node bake.mjs PAGEWORDS.js STARTMESSAGES.js MODULES/page.js PAGE.html OUT.html OUT-LAYOUT.css
-//        OUT-WINDOWS.json OUT-START.js
+//        OUT-WINDOWS.json OUT-START.js ARRANGEMENTS
+// ARRANGEMENTS: the folder of the rows' style sheets, each written in under its media query.
 // MODULES/page.js: the page's module, where node loads it and the modules it imports as ES
 // modules.
 import { execFileSync } from 'node:child_process';
@@ -41,6 +42,7 @@ const [
   layoutFile,
   tablesFile,
   startFile,
+  arrangementsDir,
 ] = process.argv.slice(2);
 /** @type {Tables} */
 const words = JSON.parse(execFileSync(process.execPath, [wordsProgram], { encoding: 'utf8' }));
@@ -125,6 +127,45 @@ const sheet = [
   `:root { --twip: calc(1px / ${words.twipsPerPixel}); }`,
 ];
 
+// The arrangements of rows, each under the viewports it takes: narrower or lower than the main
+// window needs at the page's scale (pagewords.cpp works it out from the window's table), or
+// under a finger. Just under a breakpoint is a fraction of a px below it, as zoom makes sizes.
+{
+  const { width, height } = words.breakpoints;
+  /** @param {number} px */
+  const under = (px) => `${(px - 0.02).toFixed(2)}px`;
+  const narrow = `(max-width: ${under(width)})`;
+  const low = `(max-height: ${under(height)})`;
+  /** @type {[string, string][]} */
+  const arrangements = [
+    ['rows', `${narrow}, ${low}, (pointer: coarse)`],
+    [
+      'upright',
+      `${narrow} and (orientation: portrait),\n  (pointer: coarse) and (orientation: portrait)`,
+    ],
+    ['short', `(min-width: ${width}px) and ${low}`],
+    ['finger', `${narrow}, (pointer: coarse)`],
+  ];
+  for (const [name, media] of arrangements) {
+    const rules = readFileSync(`${arrangementsDir}/${name}.css`, 'utf8').trimEnd();
+    sheet.push(`@media ${media} {\n${rules.replace(/^(?=.)/gm, '  ')}\n}`);
+  }
+}
+
+// A narrow grid's columns: those that hold a box share the width, the others (units,
+// separators) take what their words need.
+/** @param {WindowTable} window */
+const narrowTemplate = (window) => {
+  const columns = [];
+  for (let column = 1; column <= window.narrowColumns; ++column) {
+    const box = window.controls.some(
+      (c) => c.kind === 'TextBox' && c.narrow[1] === column && c.narrow[2] === 1,
+    );
+    columns.push(box ? 'minmax(0, 1fr)' : 'auto');
+  }
+  return columns.join(' ');
+};
+
 for (const window of words.windows) {
   const boxes = window.controls.filter((c) => c.kind === 'TextBox');
   const lastBox = boxes.length ? boxes[boxes.length - 1].name : '';
@@ -132,7 +173,9 @@ for (const window of words.windows) {
   put(`<!-- ${window.name} controls -->`, elements.join('\n'));
 
   const [, , width, height] = window.client;
-  sheet.push(`#${window.name}-client { --w: ${width}; --h: ${height}; }`);
+  sheet.push(
+    `#${window.name}-client { --w: ${width}; --h: ${height}; --narrow-columns: ${narrowTemplate(window)}; }`,
+  );
   const ids = window.controls.map((c) => `#${placedId(c)}`);
   // Whole pixels, as the desktop rounds its places: a bar's parts then share its width out
   // in whole pixels, as the thumb's place is worked out.

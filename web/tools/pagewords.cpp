@@ -5,8 +5,9 @@
 // controls (kind, place in twips, caption, colour, type, the cell of the narrow layout), the
 // scroll bars' ranges and the boxes they control, the words (each control's accessible name,
 // description, tooltip and the box a unit label names), the tyre-size window's description,
-// the scales the page draws at, and the part of the diagram the side view needs. The page says what the desktop says, from the same code,
-// without working it out each time it loads.
+// the scales the page draws at, the part of the diagram the side view needs, and the viewport's
+// size below which the controls stand in rows. The page says what the desktop says, from the
+// same code, without working it out each time it loads.
 
 #include "controltable.h"
 #include "diagramtable.h"
@@ -17,6 +18,8 @@
 #include "typestyle.h"
 #include "words.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -81,6 +84,35 @@ const char* alignName(steer::forms::Align a)
     case A::Left: break;
     }
     return "left";
+}
+
+// Where the main window in its own proportions stops fitting the viewport, in CSS px: below
+// either, the controls stand in the narrow grid's rows. Across, the client area at the page's
+// scale, its frame on both sides and room for a scroll bar beside it. Down, the page's top
+// margin, the frame and the title bar over the client area, down to its lowest control or the
+// bottom of the side view, whichever ends lower. Both rounded up to a whole ten px, which
+// leaves a few px to spare. The margin, frame and title bar are the page's own (style.css).
+struct Breakpoints {
+    int width;
+    int height;
+};
+
+Breakpoints mainWindowBreakpoints()
+{
+    using namespace steer::forms;
+    constexpr double kFramePx = 1;
+    constexpr double kPageMarginPx = 16;
+    constexpr double kTitleBarTwips = 360;
+    constexpr double kScrollBarPx = 17;
+    auto upToTen = [](double px) { return static_cast<int>(std::ceil(px / 10)) * 10; };
+    int lowest = 0;
+    for (const ControlRow& r : kGeoTable.rows)
+        lowest = std::max(lowest, r.rect.top + r.rect.height);
+    const TwipsRect side = sideViewBounds();
+    lowest = std::max(lowest, side.top + side.height);
+    const double across = kGeoTable.client.width / kPageTwipsPerPixel + 2 * kFramePx + kScrollBarPx;
+    const double down = kPageMarginPx + kFramePx + (kTitleBarTwips + lowest) / kPageTwipsPerPixel;
+    return {upToTen(across), upToTen(down)};
 }
 
 void putRect(const steer::forms::TwipsRect& r)
@@ -211,6 +243,8 @@ int main()
     std::printf(" ],\n \"twipsPerPixel\": %g, \"twipsPerUnit\": [%.17g, %.17g],\n \"sideView\": ",
                 kPageTwipsPerPixel, kGeoScale.twipsPerUnitX, kGeoScale.twipsPerUnitY);
     putRect(sideViewBounds());
+    const Breakpoints rows = mainWindowBreakpoints();
+    std::printf(",\n \"breakpoints\": {\"width\": %d, \"height\": %d}", rows.width, rows.height);
     // The type sizes in twips, and the smallest a tyre-size box shrinks to, in CSS pixels.
     std::printf(",\n \"types\": {");
     for (TypeRole t : {TypeRole::Default, TypeRole::Option, TypeRole::Size, TypeRole::SizeButton})

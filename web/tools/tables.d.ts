@@ -57,6 +57,8 @@ export interface Tables {
   twipsPerUnit: number[];
   /** The part of the diagram the side view shows, in twips: x, y, width, height. */
   sideView: [number, number, number, number];
+  /** The viewport's size in CSS px below which the controls stand in the narrow grid's rows. */
+  breakpoints: { width: number; height: number };
   types: { default: number; option: number; size: number; 'size-button': number };
   smallestType: number;
   diagram: DiagramRow[];
