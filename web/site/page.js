@@ -228,24 +228,9 @@ export class Page {
     if (!face) return false;
     const el = /** @type {HTMLElement} */ (face.element);
     if (/** @type {HTMLElement} */ (el.closest('.frame')).hidden) return false;
-    el.focus({ preventScroll: true });
+    el.focus(this.quietFocus ? { preventScroll: true } : undefined);
     if (by !== 'code' && face instanceof TextBoxFace) face.element.select();
-    if (!this.quietFocus) this.reveal(el);
     return this.document.activeElement === el;
-  }
-
-  // The focused control scrolled into sight (below the side view, where the style sheet's
-  // scroll padding keeps one over the rows) by the page itself, at once: a browser may scroll
-  // for a focus later (WebKit a task or a frame on), when a pointer may be aimed or pressed
-  // already, and the press would land on whatever moved under it.
-  /** @param {HTMLElement} el */
-  reveal(el) {
-    const target = el.closest('label') ?? el;
-    target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    // Below the side view, where the engine leaves the scroll padding out (WebKit).
-    const padding = getComputedStyle(this.document.documentElement).scrollPaddingTop;
-    const under = (parseFloat(padding) || 0) - target.getBoundingClientRect().top;
-    if (under > 0) scrollBy(0, -under);
   }
 
   // Before a bar acts on a press or the wheel, it takes the focus, as a click gives it.

@@ -25,6 +25,11 @@ async function waitReady(page) {
   });
   // And drawn: the scroll bars place their thumbs when the layout reports the tracks' size,
   // which WebKit does only with the next frame after ready.
+  await nextFrames(page);
+}
+
+/** Two frames on: what the browser does a frame late (a thumb placed, a scroll) has landed. */
+async function nextFrames(page) {
   await page.evaluate(
     () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
   );
@@ -232,6 +237,9 @@ function reachable(page, id) {
 
 // Replaces a box's text by typing into it, as a user does: click, select all, delete, type.
 async function typeInto(page, id, text) {
+  // A scroll the browser makes for the last focus may land a frame later (Firefox, WebKit):
+  // aim once it has, as a person aims at what is drawn.
+  await nextFrames(page);
   await page.locator(`#${id}`).click();
   await page.keyboard.press('ControlOrMeta+A');
   await page.keyboard.press('Delete');
