@@ -172,6 +172,82 @@ for (const locale of ['en-US', 'de-DE']) {
   });
 }
 
+// What the script writes into the window from its first run until ready, as the
+// element's id (or class) and the attribute, or "text", with the number of writes.
+async function watchWrites(page) {
+  await page.evaluate(() => {
+    const writes = (globalThis.steerwiseWrites = {});
+    new MutationObserver((records) => {
+      for (const r of records) {
+        const element = r.target instanceof Element ? r.target : r.target.parentElement;
+        if (!element?.closest('.frame')) continue;
+        const named = element.id ? element : element.closest('[id]');
+        const key = `${named?.id}${named === element ? '' : ' ' + element.getAttribute('class')} ${r.attributeName ?? 'text'}`;
+        writes[key] = (writes[key] ?? 0) + 1;
+      }
+    }).observe(document, { subtree: true, attributes: true, childList: true, characterData: true });
+  });
+}
+
+// The start, written by the build, is written again only where the language writes a number
+// otherwise, and each element at most once: the real start at ready finds it all in place.
+for (const locale of ['en-US', 'de-DE']) {
+  test(`${locale}: the start written once before ready`, async ({ browser }) => {
+    const context = await browser.newContext({ locale });
+    const page = await context.newPage();
+    const held = await openUnscripted(page);
+    await watchWrites(page);
+    held.script();
+    await untilEarly(page);
+    held.wasm();
+    await waitReady(page);
+    await settle(page);
+    const writes = await page.evaluate(() => globalThis.steerwiseWrites);
+    await context.close();
+    // The thumbs move from the style sheet's lengths to the pixels of the track measured:
+    // their width and their place, each once.
+    const thumb = (key) => key.endsWith(' thumb style');
+    const words = Object.keys(writes).filter((key) => !thumb(key));
+    if (locale === 'en-US') expect(words).toEqual([]);
+    else expect(words).toContain('txinDiameter value');
+    for (const [key, count] of Object.entries(writes))
+      expect([key, count <= (thumb(key) ? 2 : 1)]).toEqual([key, true]);
+  });
+}
+
+// A box typed into before ready keeps its text and its caret: the start in the language's
+// symbols, and the real one at ready, write only the boxes the user has not typed into.
+for (const when of ['before the script', 'before ready']) {
+  test(`text typed ${when}: kept as typed, the caret where it was`, async ({ browser }) => {
+    const context = await browser.newContext({ locale: 'de-DE' });
+    const page = await context.newPage();
+    const held = await openUnscripted(page);
+    const script = async () => {
+      held.script();
+      await untilEarly(page);
+    };
+    if (when === 'before ready') await script();
+    await page.locator('#txmmTrail').click();
+    await page.keyboard.press('ControlOrMeta+A');
+    await page.keyboard.type('95');
+    await page.keyboard.press('ArrowLeft');
+    if (when === 'before the script') await script();
+    held.wasm();
+    await waitReady(page);
+    await settle(page);
+    const box = await page.evaluate(() => {
+      const b = /** @type {HTMLInputElement} */ (document.getElementById('txmmTrail'));
+      return {
+        text: b.value,
+        caret: [b.selectionStart, b.selectionEnd],
+        focus: b === document.activeElement,
+      };
+    });
+    await context.close();
+    expect(box).toEqual({ text: '95', caret: [1, 1], focus: true });
+  });
+}
+
 // Sessions made of the actions a user may make in the first seconds: each played once before
 // the calculator is ready and once after, from the start, the two pages compared. A session
 // that calls `ready` goes on, on the first page, once the calculator is ready.

@@ -19,6 +19,8 @@ export class TextBoxFace {
     this.page = page;
     this.name = element.id;
     this.fit = element.classList.contains('size');
+    // The box's width when its text was last fitted; 0 where it was not laid out.
+    this.fittedWidth = 0;
     element.addEventListener('input', () => {
       this.page.call(() => this.page.calculator.edited(this.name, element.value));
       this.page.announcer.clearRefusal();
@@ -30,7 +32,12 @@ export class TextBoxFace {
   /** @param {ShownAs<'textbox'>} shown */
   show({ text, locked }) {
     const el = this.element;
-    if (el.value !== text) el.value = text;
+    const changed = el.value !== text;
+    // Until the calculator has started, the start's text is the box's default: the browser
+    // shows it only where the user has not typed, and a typed text keeps its caret.
+    if (this.page.starting) {
+      if (el.defaultValue !== text) el.defaultValue = text;
+    } else if (changed) el.value = text;
     // The lock said as ARIA too: Chromium tells a screen reader that the state changed only
     // when the ARIA attribute does. Written only when it changes, as every state here: a
     // drag step refreshes every box, and a write of the same state still restyles it.
@@ -39,7 +46,7 @@ export class TextBoxFace {
       if (locked) el.setAttribute('aria-readonly', 'true');
       else el.removeAttribute('aria-readonly');
     }
-    if (this.fit) this.fitText();
+    if (this.fit && (changed || !this.fittedWidth)) this.fitText();
   }
 
   // Every character key reaches the box's key handler before it takes effect; Enter is 13.
@@ -65,6 +72,8 @@ export class TextBoxFace {
     const largest = parseFloat(getComputedStyle(el).fontSize);
     const smallest = parseFloat(getComputedStyle(el).getPropertyValue('--type-smallest')) || 12;
     const room = el.clientWidth - 2;
+    // Fitted while its window was hidden: fitted again once a show finds it laid out.
+    this.fittedWidth = el.clientWidth;
     const context = (TextBoxFace.measure ??= document.createElement('canvas').getContext('2d'));
     if (!context) return;
     const style = getComputedStyle(el);

@@ -61,12 +61,18 @@ export class KeptCalculator {
     this.waiting = false;
     this.changed = false;
     this.focusPlaced = false;
+    // A kept step is being played: what it does is the calculator's, not kept again.
+    this.passing = false;
     /** @type {[string, (e: any) => void][]} */
     this.listeners = [];
     /** @param {string} type @param {(e: any) => void} handler */
     const on = (type, handler) => {
-      globalThis.addEventListener(type, handler, { capture: true, passive: false });
-      this.listeners.push([type, handler]);
+      /** @param {Event} e */
+      const listener = (e) => {
+        if (!this.passing) handler(e);
+      };
+      globalThis.addEventListener(type, listener, { capture: true, passive: false });
+      this.listeners.push([type, listener]);
     };
     on('keydown', (e) => this.keyDown(e));
     on('beforeinput', (e) => this.beforeInput(e));
@@ -218,13 +224,15 @@ export class KeptCalculator {
 
   // ---- Ready -------------------------------------------------------------------------------
 
-  // What was kept, in order, handed over once: the stand-in keeps nothing more.
-  takeKept() {
+  // The first of what is kept, taken out; what the user does meanwhile is kept after it.
+  next() {
+    return this.kept.shift();
+  }
+
+  // Once all is played: the stand-in keeps nothing more.
+  stop() {
     for (const [type, listener] of this.listeners)
       globalThis.removeEventListener(type, listener, { capture: true });
     this.listeners = [];
-    const kept = this.kept;
-    this.kept = [];
-    return kept;
   }
 }

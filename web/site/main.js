@@ -20,25 +20,15 @@ import { localised, numberSymbols } from './symbols.js';
 /** @typedef {import('./steerwise').Message} Message */
 /** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
 
-// Plays the start's messages into the page's faces; a box the user has typed into keeps what
-// was typed. The boxes typed into are returned.
-/** @param {Message[]} messages */
-function playStart(messages) {
-  const boxes = /** @type {HTMLInputElement[]} */ ([
-    ...document.querySelectorAll('.frame input[type="text"]'),
-  ]);
-  const typed = boxes
-    .filter((box) => box.value !== box.defaultValue)
-    .map((box) => ({ box, value: box.value }));
-  page.play(messages);
-  for (const { box, value } of typed) box.value = value;
-  return typed.map(({ box }) => box);
-}
-
 const kept = new KeptCalculator();
 const page = Page.inDocument(document, kept);
-// What the user did before this script ran: the focus placed, text typed.
-const typed = playStart(startMessages);
+// What the user did before this script ran: the focus placed, text typed. The start's
+// messages give the faces their state; the boxes show their texts as the build wrote them,
+// and a box typed into keeps what was typed.
+const typed = /** @type {HTMLInputElement[]} */ ([
+  ...document.querySelectorAll('.frame input[type="text"]'),
+]).filter((box) => box.value !== box.defaultValue);
+page.play(startMessages);
 page.noticeFocus();
 for (const box of typed) box.dispatchEvent(new Event('input', { bubbles: true }));
 
@@ -93,7 +83,7 @@ async function start() {
   await nextTask();
   const symbols = numberSymbols(navigator.languages);
   // Where the language writes numbers as the build did, the start already shows them.
-  if (localised('-0123456789.5', symbols) !== '-0123456789.5') playStart(localisedStart(symbols));
+  if (localised('-0123456789.5', symbols) !== '-0123456789.5') page.play(localisedStart(symbols));
   // The start texts are in the language's own symbols and the user's actions are kept.
   performance.mark('steerwise-early');
   const module = await compiled;
@@ -113,7 +103,7 @@ async function start() {
     const trace = (globalThis.steerwiseTrace = []);
     calculator.traceHandlers((step) => trace.push(`${step.what} ${step.depth} ${step.handler}`));
   }
-  page.ready(calculator, symbols, kept);
+  await page.ready(calculator, symbols, kept, nextTask);
   document.documentElement.dataset.ready = '1';
   // The window shows with the focus in its first control, unless the user has put it somewhere.
   if (!kept.focusPlaced) page.focusFirst();

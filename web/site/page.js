@@ -26,6 +26,17 @@ import { WindowScreen } from './windowscreen.js';
 /** @typedef {import('./faces.js').Face} Face */
 /** @typedef {import('./faces.js').ShownByKind} ShownByKind */
 
+// The messages that are a control's (or a window's description's) whole state.
+const kStates = new Set([
+  'textbox',
+  'scrollbar',
+  'option',
+  'button',
+  'line',
+  'circle',
+  'description',
+]);
+
 export class Page {
   /**
    * @param {Document} document
@@ -41,6 +52,12 @@ export class Page {
     this.calculator = calculator;
     // Calls into the calculator under way: the outermost ends the DOM event.
     this.depth = 0;
+    // Until the calculator has started, the start's texts are the boxes' defaults.
+    this.starting = true;
+    // What the faces are to show once the outermost call ends, by control: a control's last
+    // state is the one written, so that a state sent twice in one event is written once.
+    /** @type {Map<string, () => void>} */
+    this.pending = new Map();
     // A focus given without scrolling the page: the first one.
     this.quietFocus = false;
     this.announcer = new Announcer(document);
@@ -86,20 +103,51 @@ export class Page {
   }
 
   // The calculator takes over from the stand-in: it starts, and what the stand-in kept is done,
-  // in order, each kept call inside its kept event, whose end comes with it.
-  /** @param {Calculator} calculator @param {NumberSymbols} symbols @param {KeptCalculator} standIn */
-  ready(calculator, symbols, standIn) {
-    const kept = standIn.takeKept();
-    this.calculator = calculator;
-    this.start(symbols);
-    for (const k of kept) {
-      if (!('call' in k)) {
-        playHeld(this.document, k);
-        continue;
-      }
-      ++this.depth;
+  // in order, each kept call inside its kept event, whose end comes with it. Each step is a
+  // task of its own (the page answers between them); what the user does meanwhile is kept by
+  // the stand-in after the rest, until all is played.
+  /**
+   * @param {Calculator} calculator @param {NumberSymbols} symbols
+   * @param {KeptCalculator} standIn @param {() => Promise<unknown>} pause until the next task
+   */
+  async ready(calculator, symbols, standIn, pause) {
+    /** @param {() => void} step */
+    const play = (step) => {
+      this.calculator = calculator;
+      standIn.passing = true;
       try {
-        playCall(this.document, calculator, k);
+        step();
+      } finally {
+        standIn.passing = false;
+        this.calculator = standIn;
+      }
+    };
+    play(() => {
+      this.start(symbols);
+      this.starting = false;
+    });
+    for (;;) {
+      await pause();
+      const kept = standIn.next();
+      if (!kept) break;
+      play(() => this.replay(calculator, kept));
+    }
+    standIn.stop();
+    this.calculator = calculator;
+  }
+
+  /** @param {Calculator} calculator @param {import('./early.js').Kept} kept */
+  replay(calculator, kept) {
+    if (!('call' in kept)) {
+      playHeld(this.document, kept);
+      return;
+    }
+    ++this.depth;
+    try {
+      playCall(this.document, calculator, kept);
+    } finally {
+      try {
+        this.flush();
       } finally {
         --this.depth;
       }
@@ -139,7 +187,9 @@ export class Page {
     } finally {
       if (this.depth === 1) {
         try {
+          this.flush();
           this.calculator.eventReturned();
+          this.flush();
         } finally {
           --this.depth;
         }
@@ -149,8 +199,26 @@ export class Page {
     }
   }
 
+  // A state to show: at once outside a call, else once the outermost call ends.
+  /** @param {string} key @param {() => void} write */
+  later(key, write) {
+    if (this.depth === 0) write();
+    else this.pending.set(key, write);
+  }
+
+  // The states waiting, shown; a face that calls the calculator as it shows may add more.
+  flush() {
+    for (const [key, write] of this.pending) {
+      this.pending.delete(key);
+      write();
+    }
+  }
+
   /** @param {Message} message @returns {boolean | void} */
   receive(message) {
+    // What is not a state (a focus, a selection, a window shown, a word said) comes after
+    // the states sent before it.
+    if (!kStates.has(message.kind)) this.flush();
     switch (message.kind) {
       case 'textbox':
       case 'scrollbar':
@@ -181,9 +249,13 @@ export class Page {
         this.announcer.tellRefusal(message.window, box, message.text);
         break;
       }
-      case 'description':
-        this.byId(`${message.window}-description`).textContent = message.text;
+      case 'description': {
+        const description = this.byId(`${message.window}-description`);
+        this.later(description.id, () => {
+          if (description.textContent !== message.text) description.textContent = message.text;
+        });
         break;
+      }
       case 'announced':
         this.announcer.tellAnswer(message.text);
         break;
@@ -198,7 +270,7 @@ export class Page {
    */
   show(kind, message) {
     const face = this.controls.get(message.control);
-    if (face instanceof kFaceOf[kind]) face.show(message);
+    if (face instanceof kFaceOf[kind]) this.later(message.control, () => face.show(message));
   }
 
   /** @param {string} id @returns {HTMLElement} */

@@ -17,16 +17,13 @@ function isTextBox(element) {
 }
 
 // A kept call made to the calculator. A focus entered is the element's focus in the page,
-// which tells the calculator; an edit puts its text back into the box the start has written
-// over.
+// which tells the calculator. An edit's text is in its box already: the start writes no box
+// the user has typed into.
 /** @param {Document} document @param {Calculator} calculator @param {KeptCall} kept */
 export function playCall(document, calculator, { call, args }) {
-  if (call === 'focusEntered' || call === 'edited') {
-    const element = /** @type {HTMLInputElement} */ (
-      document.getElementById(call === 'edited' ? args[0] : args[1])
-    );
-    if (call === 'edited' && element.value !== args[1]) element.value = args[1];
-    if (call === 'focusEntered' && document.activeElement !== element) {
+  if (call === 'focusEntered') {
+    const element = /** @type {HTMLElement} */ (document.getElementById(args[1]));
+    if (document.activeElement !== element) {
       element.focus({ preventScroll: true });
       return;
     }

@@ -6,9 +6,11 @@
 // made from the element's tag as the page's HTML has it, and telling what was changed, for the
 // build to write into the page.
 
-// The properties that stand for attributes; all but the value's are bare attributes.
+// The properties that stand for attributes; all but the value's (and the default value's, the
+// same attribute) are bare attributes.
 const kReflected = {
   value: 'value',
+  defaultValue: 'value',
   readOnly: 'readonly',
   checked: 'checked',
   disabled: 'disabled',
@@ -55,9 +57,9 @@ export class StandIn {
     for (const [property, attribute] of Object.entries(kReflected)) {
       Object.defineProperty(this, property, {
         get: () =>
-          property === 'value' ? (this.attributes.value ?? '') : attribute in this.attributes,
+          attribute === 'value' ? (this.attributes.value ?? '') : attribute in this.attributes,
         set: (/** @type {unknown} */ v) => {
-          if (property === 'value') this.attributes.value = String(v);
+          if (attribute === 'value') this.attributes.value = String(v);
           else if (v) this.attributes[attribute] = '';
           else delete this.attributes[attribute];
         },
