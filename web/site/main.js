@@ -29,7 +29,7 @@ const typed = /** @type {HTMLInputElement[]} */ ([
   ...document.querySelectorAll('.frame input[type="text"]'),
 ]).filter((box) => box.value !== box.defaultValue);
 page.play(startMessages);
-page.noticeFocus();
+page.focus.notice();
 for (const box of typed) box.dispatchEvent(new Event('input', { bubbles: true }));
 
 // The start's messages with their numbers written in the language's symbols.
@@ -106,7 +106,7 @@ async function start() {
   await page.ready(calculator, symbols, kept, nextTask);
   document.documentElement.dataset.ready = '1';
   // The window shows with the focus in its first control, unless the user has put it somewhere.
-  if (!kept.focusPlaced) page.focusFirst();
+  if (!kept.focusPlaced) page.focus.first();
   performance.mark('steerwise-ready');
 }
 

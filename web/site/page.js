@@ -12,8 +12,9 @@
 
 import { Announcer } from './announcer.js';
 import { beep } from './beep.js';
-import { TextBoxFace } from './controls.js';
 import { DialogScreen } from './dialogscreen.js';
+import { PageFocus } from './pagefocus.js';
+import { kStates, PendingStates } from './pending.js';
 import { playCall, playHeld } from './replay.js';
 import { faceOf, kControls, kFaceOf } from './faces.js';
 import { WindowScreen } from './windowscreen.js';
@@ -25,17 +26,6 @@ import { WindowScreen } from './windowscreen.js';
 /** @typedef {import('./early.js').KeptCalculator} KeptCalculator */
 /** @typedef {import('./faces.js').Face} Face */
 /** @typedef {import('./faces.js').ShownByKind} ShownByKind */
-
-// The messages that are a control's (or a window's description's) whole state.
-const kStates = new Set([
-  'textbox',
-  'scrollbar',
-  'option',
-  'button',
-  'line',
-  'circle',
-  'description',
-]);
 
 export class Page {
   /**
@@ -54,12 +44,9 @@ export class Page {
     this.depth = 0;
     // Until the calculator has started, the start's texts are the boxes' defaults.
     this.starting = true;
-    // What the faces are to show once the outermost call ends, by control: a control's last
-    // state is the one written, so that a state sent twice in one event is written once.
-    /** @type {Map<string, () => void>} */
-    this.pending = new Map();
-    // A focus given without scrolling the page: the first one.
-    this.quietFocus = false;
+    // What the faces are to show once the outermost call ends.
+    this.pending = new PendingStates();
+    this.focus = new PageFocus(this);
     this.announcer = new Announcer(document);
     /** @type {Map<string, Face>} */
     this.controls = new Map();
@@ -147,29 +134,10 @@ export class Page {
       playCall(this.document, calculator, kept);
     } finally {
       try {
-        this.flush();
+        this.pending.flush();
       } finally {
         --this.depth;
       }
-    }
-  }
-
-  // The focus a control had before the page listened for it: told as the focus entering it.
-  noticeFocus() {
-    const active = this.document.activeElement;
-    const window = this.windowOf(active);
-    if (active && window && this.controlOf(active)) this.windows.get(window)?.focusIn(active);
-  }
-
-  // The main window shows with the focus in the first control of its tab order.
-  focusFirst() {
-    const main = [...this.windows.values()].find((w) => !(w instanceof DialogScreen));
-    if (!main) return;
-    this.quietFocus = true;
-    try {
-      this.call((c) => c.activated(main.name));
-    } finally {
-      this.quietFocus = false;
     }
   }
 
@@ -187,9 +155,9 @@ export class Page {
     } finally {
       if (this.depth === 1) {
         try {
-          this.flush();
+          this.pending.flush();
           this.calculator.eventReturned();
-          this.flush();
+          this.pending.flush();
         } finally {
           --this.depth;
         }
@@ -199,26 +167,11 @@ export class Page {
     }
   }
 
-  // A state to show: at once outside a call, else once the outermost call ends.
-  /** @param {string} key @param {() => void} write */
-  later(key, write) {
-    if (this.depth === 0) write();
-    else this.pending.set(key, write);
-  }
-
-  // The states waiting, shown; a face that calls the calculator as it shows may add more.
-  flush() {
-    for (const [key, write] of this.pending) {
-      this.pending.delete(key);
-      write();
-    }
-  }
-
   /** @param {Message} message @returns {boolean | void} */
   receive(message) {
     // What is not a state (a focus, a selection, a window shown, a word said) comes after
     // the states sent before it.
-    if (!kStates.has(message.kind)) this.flush();
+    if (!kStates.has(message.kind)) this.pending.flush();
     switch (message.kind) {
       case 'textbox':
       case 'scrollbar':
@@ -229,9 +182,9 @@ export class Page {
         this.show(message.kind, message);
         break;
       case 'focus':
-        return this.focus(message.control, message.by);
+        return this.focus.give(message.control, message.by);
       case 'selectAll':
-        this.selectAll(message.control);
+        this.focus.selectAll(message.control);
         break;
       case 'show':
         this.windows.get(message.window)?.show();
@@ -251,9 +204,10 @@ export class Page {
       }
       case 'description': {
         const description = this.byId(`${message.window}-description`);
-        this.later(description.id, () => {
+        const write = () => {
           if (description.textContent !== message.text) description.textContent = message.text;
-        });
+        };
+        this.pending.later(description.id, write, this.depth === 0);
         break;
       }
       case 'announced':
@@ -270,7 +224,8 @@ export class Page {
    */
   show(kind, message) {
     const face = this.controls.get(message.control);
-    if (face instanceof kFaceOf[kind]) this.later(message.control, () => face.show(message));
+    if (face instanceof kFaceOf[kind])
+      this.pending.later(message.control, () => face.show(message), this.depth === 0);
   }
 
   /** @param {string} id @returns {HTMLElement} */
@@ -287,34 +242,5 @@ export class Page {
   /** @param {Element | null} element @returns {string | null} */
   controlOf(element) {
     return element && element.id && this.controls.has(element.id) ? element.id : null;
-  }
-
-  // ---- The focus the calculator gives ------------------------------------------------------
-
-  /**
-   * The run time gives a control the focus; a hidden window cannot take it now.
-   * @param {string} name @param {'tab' | 'backtab' | 'code'} by
-   */
-  focus(name, by) {
-    const face = this.controls.get(name);
-    if (!face) return false;
-    const el = /** @type {HTMLElement} */ (face.element);
-    if (/** @type {HTMLElement} */ (el.closest('.frame')).hidden) return false;
-    el.focus(this.quietFocus ? { preventScroll: true } : undefined);
-    if (by !== 'code' && face instanceof TextBoxFace) face.element.select();
-    return this.document.activeElement === el;
-  }
-
-  // Before a bar acts on a press or the wheel, it takes the focus, as a click gives it.
-  /** @param {HTMLElement} element */
-  focusForInput(element) {
-    if (this.document.activeElement !== element) element.focus({ preventScroll: true });
-  }
-
-  /** @param {string} name */
-  selectAll(name) {
-    const face = this.controls.get(name);
-    if (face instanceof TextBoxFace && this.document.activeElement === face.element)
-      face.element.select();
   }
 }

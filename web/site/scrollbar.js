@@ -13,10 +13,9 @@
 
 const kRepeatDelay = 500; // ms before a held arrow or track repeats
 const kRepeatInterval = 50;
-const kWheelNotch = 120; // pixels of a wheel's delta to one notch
-const kWheelLines = 3; // small steps to one notch
 
 import { kMeasured, kPixels, thumbGeometry, valueFromPosition } from './thumb.js';
+import { WheelSteps } from './wheelsteps.js';
 
 /** @typedef {import('./page.js').Page} Page */
 /** @typedef {import('./thumb.js').BarState} BarState */
@@ -52,7 +51,7 @@ export class ScrollBarFace {
     /** @type {{width: string, left: string} | undefined} */
     this.placed = undefined;
     this.pointerX = 0;
-    this.wheelSteps = 0;
+    this.wheelSteps = new WheelSteps();
     // The track's length and the bar's height, as the layout last gave them: kept, so that
     // showing a new value writes to the page without reading its layout back.
     this.trackLength = 0;
@@ -123,7 +122,7 @@ export class ScrollBarFace {
     if (e.button !== 0 || !this.state.enabled) return; // a disabled bar: the window's
     e.preventDefault();
     e.stopPropagation();
-    this.page.focusForInput(this.element);
+    this.page.focus.forInput(this.element);
     if (!this.state.enabled) return; // the box just left may have made this the unknown
     this.element.setPointerCapture(e.pointerId);
     const arrow = /** @type {Element} */ (e.target).closest('.arrow');
@@ -247,32 +246,10 @@ export class ScrollBarFace {
   wheel(e) {
     if (!this.state.enabled || e.ctrlKey) return;
     e.preventDefault();
-    this.page.focusForInput(this.element);
+    this.page.focus.forInput(this.element);
     if (!this.state.enabled) return;
-    // The dominant direction; a vertical turn with some sideways movement is a touchpad's
-    // and moves nothing. Away from the user, or to the left, steps up.
-    const sideways = Math.abs(e.deltaX) > Math.abs(e.deltaY);
-    if (!sideways && e.deltaX !== 0) return;
-    const delta = sideways ? e.deltaX : e.deltaY;
-    const perNotch =
-      e.deltaMode === WheelEvent.DOM_DELTA_LINE
-        ? kWheelLines
-        : e.deltaMode === WheelEvent.DOM_DELTA_PAGE
-          ? 1
-          : kWheelNotch;
-    const notches = -delta / perNotch;
-    const { smallChange, largeChange, value } = this.state;
-    let steps;
-    if (e.shiftKey) {
-      steps = Math.trunc(notches * largeChange);
-      this.wheelSteps = 0;
-    } else {
-      if (this.wheelSteps * notches < 0) this.wheelSteps = 0;
-      this.wheelSteps += notches * kWheelLines * smallChange;
-      steps = Math.trunc(this.wheelSteps);
-      this.wheelSteps -= steps;
-    }
-    steps = Math.max(-largeChange, Math.min(largeChange, steps));
+    const steps = this.wheelSteps.steps(e, this.state);
+    const { value } = this.state;
     if (steps !== 0) this.page.call(() => this.calculator.setValue(this.name, value + steps));
   }
 }

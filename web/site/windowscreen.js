@@ -84,7 +84,7 @@ export class WindowScreen {
       target.closest('label.option')?.querySelector('input') ??
       target.closest('button.command:enabled');
     if (control) {
-      this.page.focusForInput(/** @type {HTMLElement} */ (control));
+      this.page.focus.forInput(/** @type {HTMLElement} */ (control));
       return;
     }
     // A press on the window that does not have the focus makes it the active one.
