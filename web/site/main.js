@@ -5,11 +5,11 @@
 // Starts the calculator. The window shows the start values from the first paint (the build
 // played the start's messages into the page's faces). From this first script on, the page and
 // its faces run as they will once the calculator is ready, over a stand-in that keeps each
-// call; the start's messages are played again with their numbers in the browser's language;
-// and once the WebAssembly module has arrived and run the load event, the kept calls are made,
-// in order. The work is cut into tasks, so that the page answers between them: the language's
-// number symbols (which take the browser a while the first time), the module's start, the
-// window's load event.
+// call; where the browser's language writes numbers otherwise, the start's texts are written
+// again in its symbols; and once the WebAssembly module has arrived and run the load event, the
+// kept calls are made, in order. The work is cut into tasks, so that the page answers between
+// them: the language's number symbols (which take the browser a while the first time), the
+// module's start, the window's load event, the calculator's start and each kept call.
 
 import { KeptCalculator } from './early.js';
 import { Page } from './page.js';
@@ -19,6 +19,35 @@ import { localised, numberSymbols } from './symbols.js';
 
 /** @typedef {import('./steerwise').Message} Message */
 /** @typedef {import('./steerwise').NumberSymbols} NumberSymbols */
+
+// Both asked for first, before the page's own work, so that neither waits on it.
+// Compiled as it arrives where the host says it is WebAssembly, else from the whole file.
+const compiled = fetch(new URL('steerwise.wasm', import.meta.url)).then(async (response) => {
+  if (!response.ok) throw new Error(`steerwise.wasm: ${response.status}`);
+  try {
+    return await WebAssembly.compileStreaming(response.clone());
+  } catch {
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+});
+
+// The language's number data, loaded by a worker (numbers.js) while the module downloads, so
+// that the page's first number formatter is no long task of its own; where no worker runs, or
+// it has not answered in a few seconds, the page loads it itself.
+const numbersLoaded = new Promise((done) => {
+  try {
+    const worker = new Worker(new URL('numbers.js', import.meta.url));
+    const end = () => {
+      worker.terminate();
+      done(undefined);
+    };
+    worker.onmessage = end;
+    worker.onerror = end;
+    setTimeout(end, 3000);
+  } catch {
+    done(undefined);
+  }
+});
 
 const kept = new KeptCalculator();
 const page = Page.inDocument(document, kept);
@@ -43,40 +72,12 @@ function localisedStart(symbols) {
   });
 }
 
-// Compiled as it arrives where the host says it is WebAssembly, else from the whole file.
-const compiled = fetch(new URL('steerwise.wasm', import.meta.url)).then(async (response) => {
-  if (!response.ok) throw new Error(`steerwise.wasm: ${response.status}`);
-  try {
-    return await WebAssembly.compileStreaming(response.clone());
-  } catch {
-    return WebAssembly.compile(await response.arrayBuffer());
-  }
-});
-
 function showUnsupported() {
   /** @type {HTMLElement} */ (document.getElementById('unsupported')).hidden = false;
 }
 
 // The rest of the work in a task of its own, after whatever the browser has waiting.
 const nextTask = () => new Promise((done) => setTimeout(done, 0));
-
-// The language's number data, loaded by a worker (numbers.js) while the module downloads, so
-// that the page's first number formatter is no long task of its own; where no worker runs, or
-// it has not answered in a few seconds, the page loads it itself.
-const numbersLoaded = new Promise((done) => {
-  try {
-    const worker = new Worker(new URL('numbers.js', import.meta.url));
-    const end = () => {
-      worker.terminate();
-      done(undefined);
-    };
-    worker.onmessage = end;
-    worker.onerror = end;
-    setTimeout(end, 3000);
-  } catch {
-    done(undefined);
-  }
-});
 
 async function start() {
   await numbersLoaded;
