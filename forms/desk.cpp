@@ -108,7 +108,7 @@ void Desk::focusLeft(Window window)
 
 void Desk::leave(Control* control)
 {
-    auto* box = dynamic_cast<TextBox*>(control);
+    auto* box = controlAs<TextBox>(control);
     if (!box)
         return;
     const TextBox* outer = leaving_;

@@ -18,6 +18,10 @@ namespace steer::forms {
 
 class Control {
 public:
+    // What a control is, as it reports it: the faces and the desk tell controls apart by it,
+    // so that the page's build carries no run-time type information.
+    enum class Kind { TextBox, ScrollBar, OptionButton, CommandButton, Label, Line, CircleShape };
+
     explicit Control(const char* name)
         : name_(name)
     {
@@ -27,6 +31,7 @@ public:
     virtual ~Control() = default;
 
     const char* name() const { return name_; }
+    virtual Kind kind() const = 0;
     // Whether the control takes the focus by Tab as it stands now.
     virtual bool isTabStop() const { return false; }
     // Whether the control can hold the focus as it stands now, by Tab or otherwise.
@@ -48,6 +53,8 @@ private:
 
 class TextBox : public Control {
 public:
+    static constexpr Kind kKind = Kind::TextBox;
+    Kind kind() const override { return kKind; }
     using Control::Control;
 
     const std::u16string& Text() const { return text_; }
@@ -75,6 +82,8 @@ private:
 
 class ScrollBar : public Control {
 public:
+    static constexpr Kind kKind = Kind::ScrollBar;
+    Kind kind() const override { return kKind; }
     ScrollBar(const char* name, int min, int max, int largeChange, int value)
         : Control(name)
         , min_(min)
@@ -124,6 +133,8 @@ private:
 
 class OptionButton : public Control {
 public:
+    static constexpr Kind kKind = Kind::OptionButton;
+    Kind kind() const override { return kKind; }
     OptionButton(const char* name, const char* caption)
         : Control(name)
         , caption_(caption)
@@ -167,6 +178,8 @@ private:
 
 class CommandButton : public Control {
 public:
+    static constexpr Kind kKind = Kind::CommandButton;
+    Kind kind() const override { return kKind; }
     CommandButton(const char* name, const char* caption)
         : Control(name)
         , caption_(caption)
@@ -190,6 +203,8 @@ private:
 // A unit label or separator: a caption, no events, never the focus.
 class Label : public Control {
 public:
+    static constexpr Kind kKind = Kind::Label;
+    Kind kind() const override { return kKind; }
     Label(const char* name, const char* caption)
         : Control(name)
         , caption_(caption)
@@ -205,6 +220,8 @@ private:
 // drawing control does; code reads back what they hold. A changed coordinate is shown.
 class Line : public Control {
 public:
+    static constexpr Kind kKind = Kind::Line;
+    Kind kind() const override { return kKind; }
     Line(const char* name, double x1, double y1, double x2, double y2);
 
     float X1() const { return x1_; }
@@ -223,6 +240,8 @@ private:
 
 class CircleShape : public Control {
 public:
+    static constexpr Kind kKind = Kind::CircleShape;
+    Kind kind() const override { return kKind; }
     CircleShape(const char* name, double left, double top, double width, double height);
 
     float Left() const { return left_; }
@@ -238,5 +257,15 @@ private:
     void store(float& slot, double v);
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
+
+// The control as the kind C, or null where it is another kind.
+template <class C> C* controlAs(Control* c)
+{
+    return c && c->kind() == C::kKind ? static_cast<C*>(c) : nullptr;
+}
+template <class C> const C* controlAs(const Control* c)
+{
+    return c && c->kind() == C::kKind ? static_cast<const C*>(c) : nullptr;
+}
 
 } // namespace steer::forms

@@ -78,11 +78,11 @@ void QtGeoWindow::buildDiagram()
         forms::Control* control = form_.control(std::string(row.name).c_str());
         const QColor colour = colourOf(row.colour, Qt::black);
         DiagramElement* e = nullptr;
-        if (auto* line = dynamic_cast<forms::Line*>(control))
+        if (auto* line = forms::controlAs<forms::Line>(control))
             e = new QtLine(*line, colour,
                            row.dash == forms::Dash::Dashed ? Qt::DashLine : Qt::SolidLine,
                            row.width, this);
-        else if (auto* circle = dynamic_cast<forms::CircleShape*>(control))
+        else if (auto* circle = forms::controlAs<forms::CircleShape>(control))
             e = new QtCircleShape(*circle, colour, row.width, row.filled ? colour : QColor(), this);
         if (e)
             connect(e, &DiagramElement::changed, this, qOverload<>(&QWidget::update));

@@ -90,7 +90,7 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             // An arrow on an option button: the desk selects the next and moves the focus.
-            auto* option = dynamic_cast<forms::OptionButton*>(controls_.value(watched));
+            auto* option = forms::controlAs<forms::OptionButton>(controls_.value(watched));
             const auto* key = static_cast<QKeyEvent*>(event);
             const int step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Left      ? -1
                              : key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1

@@ -34,7 +34,7 @@ std::unique_ptr<PageScreen> thePage;
 
 template <class C> C* find(const std::string& name)
 {
-    return theDesk ? dynamic_cast<C*>(theDesk->control(name)) : nullptr;
+    return theDesk ? controlAs<C>(theDesk->control(name)) : nullptr;
 }
 
 std::optional<Window> windowNamed(const std::string& name)

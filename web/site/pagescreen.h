@@ -48,19 +48,19 @@ inline void post(const forms::Control& c, const NumberSymbols& symbols)
 {
     using namespace forms;
     const char* name = c.name();
-    if (const auto* box = dynamic_cast<const TextBox*>(&c))
+    if (const auto* box = controlAs<TextBox>(&c))
         steer_post_textbox(name, box->Text().c_str(), box->Locked());
-    else if (const auto* bar = dynamic_cast<const ScrollBar*>(&c))
+    else if (const auto* bar = controlAs<ScrollBar>(&c))
         steer_post_scrollbar(name, bar->Value(), bar->Min(), bar->Max(), bar->SmallChange(),
                              bar->LargeChange(), bar->Enabled(),
                              forms::barValueText(name, bar->Value(), symbols).c_str());
-    else if (const auto* option = dynamic_cast<const OptionButton*>(&c))
+    else if (const auto* option = controlAs<OptionButton>(&c))
         steer_post_option(name, option->Value(), option->Enabled());
-    else if (const auto* button = dynamic_cast<const CommandButton*>(&c))
+    else if (const auto* button = controlAs<CommandButton>(&c))
         steer_post_button(name, button->Enabled());
-    else if (const auto* line = dynamic_cast<const Line*>(&c))
+    else if (const auto* line = controlAs<Line>(&c))
         steer_post_line(name, line->X1(), line->Y1(), line->X2(), line->Y2());
-    else if (const auto* circle = dynamic_cast<const CircleShape*>(&c)) {
+    else if (const auto* circle = controlAs<CircleShape>(&c)) {
         const Ellipse e = fitCircle(name, circle->Left(), circle->Top(), circle->Width(),
                                     circle->Height(), kGeoScale, kPageTwipsPerPixel);
         steer_post_circle(name, e.cx, e.cy, e.rx, e.ry);
