@@ -60,7 +60,10 @@ try {
     throw new Error("an element with a style attribute: the page's policy refuses it");
 
   writeFileSync(outFile, html);
-  writeFileSync(layoutFile, `${[...layoutSheet(tables, arrangementsDir), ...startRules].join('\n')}\n`);
+  writeFileSync(
+    layoutFile,
+    `${[...layoutSheet(tables, arrangementsDir), ...startRules].join('\n')}\n`,
+  );
   writeFileSync(
     tablesFile,
     `${JSON.stringify({ twipsPerPixel: tables.twipsPerPixel, diagram: tables.diagram, windows: tables.windows }, null, 1)}\n`,

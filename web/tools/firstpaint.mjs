@@ -99,7 +99,8 @@ export function paintStart({ byId, tables, start, Page, thumbLengths }) {
   for (const element of standIns.values()) {
     for (const part of [element, ...Object.values(element.children)]) {
       const style = Object.entries(part.style).map(([name, value]) => `  ${name}: ${value};`);
-      if (style.length) rules.push(`html:not([data-ready]) ${part.selector()} {\n${style.join('\n')}\n}`);
+      if (style.length)
+        rules.push(`html:not([data-ready]) ${part.selector()} {\n${style.join('\n')}\n}`);
     }
   }
   return [

@@ -24,15 +24,15 @@ const fail = (why) => {
 // ---- The words ---------------------------------------------------------------------------
 
 /** @param {Tables} tables @param {string} control */
-const nameOf = (tables, control) =>
-  tables.controls.find((w) => w.control === control)?.name ?? '';
+const nameOf = (tables, control) => tables.controls.find((w) => w.control === control)?.name ?? '';
 
 // A label's words that the accessible name of its control says already: kept from screen
 // readers, which would say them again as a clickable thing of their own (the label still
 // takes the pointer's press as before).
 /** @param {Tables} tables @param {string} control @param {string} words */
 const named = (tables, control, words) =>
-  Boolean(words.trim()) && nameOf(tables, control).toLowerCase().includes(words.trim().toLowerCase());
+  Boolean(words.trim()) &&
+  nameOf(tables, control).toLowerCase().includes(words.trim().toLowerCase());
 
 // A control's accessible name, tooltip and the id of its description. A unit label names its
 // box by being its label: the box's own name says the rest, and where it says the unit, the
@@ -115,14 +115,21 @@ function controlOf(tables, c, lastBox) {
       return scrollBar(c, words);
     case 'OptionButton':
       // The option's label holds its button and caption, and stands at the control's place.
-      return element('label', { class: ['option', c.colour].filter(Boolean).join(' '), id: `${c.name}-label` }, [
-        element('input', { id: c.name, type: 'radio', name: 'SolveFor', ...words }),
-        element(
-          'span',
-          { class: 'caption', 'aria-hidden': named(tables, c.name, c.caption) ? 'true' : undefined },
-          [c.caption],
-        ),
-      ]);
+      return element(
+        'label',
+        { class: ['option', c.colour].filter(Boolean).join(' '), id: `${c.name}-label` },
+        [
+          element('input', { id: c.name, type: 'radio', name: 'SolveFor', ...words }),
+          element(
+            'span',
+            {
+              class: 'caption',
+              'aria-hidden': named(tables, c.name, c.caption) ? 'true' : undefined,
+            },
+            [c.caption],
+          ),
+        ],
+      );
     case 'CommandButton':
       return element('button', { id: c.name, class: 'command', type: 'button', ...words }, [
         c.caption,
@@ -163,12 +170,24 @@ function frame(tables, window, main) {
   const boxes = window.controls.filter((c) => c.kind === 'TextBox');
   const lastBox = boxes.length ? boxes[boxes.length - 1].name : '';
   const client = block('div', { id: `${name}-client`, class: 'client' }, [
-    element('p', { id: `${name}-description`, class: 'spoken-only' }, main ? [] : [tables.tireDescription]),
+    element(
+      'p',
+      { id: `${name}-description`, class: 'spoken-only' },
+      main ? [] : [tables.tireDescription],
+    ),
     ...(main ? [sideView(tables, window)] : []),
     ...window.controls.map((c) => controlOf(tables, c, !main && c.name === lastBox)),
-    element('p', { id: `${name}-refusal`, class: 'refusal', role: 'status', 'aria-live': 'polite' }),
+    element('p', {
+      id: `${name}-refusal`,
+      class: 'refusal',
+      role: 'status',
+      'aria-live': 'polite',
+    }),
   ]);
-  const labelled = { 'aria-labelledby': `${name}-title`, 'aria-describedby': `${name}-description` };
+  const labelled = {
+    'aria-labelledby': `${name}-title`,
+    'aria-describedby': `${name}-description`,
+  };
   if (main) {
     return block('section', { id: name, class: 'frame', ...labelled }, [
       element('h1', { class: 'titlebar', id: `${name}-title` }, [window.title]),
@@ -177,13 +196,27 @@ function frame(tables, window, main) {
   }
   const close = element(
     'button',
-    { id: `${name}-close`, class: 'close', type: 'button', tabindex: '-1', 'aria-label': text.kClose, title: text.kClose },
+    {
+      id: `${name}-close`,
+      class: 'close',
+      type: 'button',
+      tabindex: '-1',
+      'aria-label': text.kClose,
+      title: text.kClose,
+    },
     ['×'],
   );
-  return block('div', { id: name, class: 'frame dialog', role: 'dialog', ...labelled, hidden: true }, [
-    element('div', { class: 'titlebar' }, [element('h2', { id: `${name}-title` }, [window.title]), close]),
-    client,
-  ]);
+  return block(
+    'div',
+    { id: name, class: 'frame dialog', role: 'dialog', ...labelled, hidden: true },
+    [
+      element('div', { class: 'titlebar' }, [
+        element('h2', { id: `${name}-title` }, [window.title]),
+        close,
+      ]),
+      client,
+    ],
+  );
 }
 
 // ---- The page ----------------------------------------------------------------------------
@@ -207,7 +240,13 @@ function head(tables) {
     link({ rel: 'apple-touch-icon', href: 'icon-192.png' }),
     link({ rel: 'stylesheet', href: 'style.css' }),
     link({ rel: 'stylesheet', href: 'layout.css' }),
-    link({ rel: 'preload', href: 'steerwise.wasm', as: 'fetch', type: 'application/wasm', crossorigin: true }),
+    link({
+      rel: 'preload',
+      href: 'steerwise.wasm',
+      as: 'fetch',
+      type: 'application/wasm',
+      crossorigin: true,
+    }),
     element('script', { type: 'module', src: 'main.js' }),
   ]);
 }
