@@ -97,12 +97,13 @@ const scrollBar = (c, words) =>
     ],
   );
 
-/** @param {Tables} tables @param {ControlRow} c @param {boolean} lastBox */
-function controlOf(tables, c, lastBox) {
+// A control's element; last: the tyre size's last box, which finishes the size.
+/** @param {Tables} tables @param {ControlRow} c @param {boolean} last */
+function controlOf(tables, c, last) {
   const words = wordsOf(tables, c.name);
   switch (c.kind) {
     case 'TextBox':
-      return element('input', { ...textBox(c, lastBox), ...words });
+      return element('input', { ...textBox(c, last), ...words });
     case 'Label':
       if (c.labelFor) {
         const classes = ['unit', ...(c.align === 'right' ? ['right'] : [])].join(' ');
