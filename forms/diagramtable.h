@@ -14,8 +14,9 @@
 namespace steer::forms {
 
 // The main window's diagram: each line and circle shape, its outline's colour (Plain:
-// black), dash and width in pixels, and whether it is filled. A circle shape draws the
-// largest circle its box holds, its outline inside the box (fittedRadius).
+// black), dash and width in pixels, and whether it is filled, in the order both the desktop
+// and the page paint them: the wheel and its axle first, the lines drawn over them. A circle
+// shape draws the largest circle its box holds, its outline inside the box (fittedRadius).
 enum class Dash { Solid, Dashed };
 
 struct DiagramRow {
@@ -28,13 +29,13 @@ struct DiagramRow {
 
 // clang-format off
 inline constexpr std::array<DiagramRow, 7> kDiagramTable{{
+    {"clDiameter", ColourRole::Plain, Dash::Solid, 2, false},
+    {"clAxle", ColourRole::Plain, Dash::Solid, 1, true},
     {"lnRake", ColourRole::Red, Dash::Dashed, 1, false},
     {"lnTrail", ColourRole::Green, Dash::Solid, 1, false},
     {"lnTread", ColourRole::Green, Dash::Solid, 1, false},
     {"lnOffset", ColourRole::Blue, Dash::Solid, 1, false},
     {"Line1", ColourRole::Plain, Dash::Solid, 3, false},
-    {"clDiameter", ColourRole::Plain, Dash::Solid, 2, false},
-    {"clAxle", ColourRole::Plain, Dash::Solid, 1, true},
 }};
 // clang-format on
 

@@ -373,9 +373,21 @@ void TestLook::diagramStaysVisible()
     // The axle: filled, its middle dark on the grey.
     const QObject* axle = w->findChild<QObject*>(QStringLiteral("clAxle"));
     const double left = axle->property("Left").toDouble(), top = axle->property("Top").toDouble();
-    const QColor hub = shot.pixelColor(at(left + axle->property("Width").toDouble() / 2,
-                                          top + axle->property("Height").toDouble() / 2));
+    const QPoint middle = at(left + axle->property("Width").toDouble() / 2,
+                             top + axle->property("Height").toDouble() / 2);
+    const QColor hub = shot.pixelColor(middle);
     QVERIFY2(contrastRatio(hub, grey) >= 4.5, qPrintable(describe(hub, grey)));
+
+    // The lines over the wheel and its axle, as the page paints them too: just under the
+    // hub's middle the tread's green line, which starts at the axle, shows on the black.
+    bool tread = false;
+    for (int y = middle.y() + qRound(2 * ratio); y <= middle.y() + qRound(4 * ratio); ++y) {
+        for (int x = middle.x() - qRound(ratio); x <= middle.x() + qRound(ratio); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            tread = tread || (c.green() > c.red() + 40 && c.green() > c.blue() + 40);
+        }
+    }
+    QVERIFY2(tread, "the tread line is painted under the axle");
 
     // The wheel: its rim, at the top of the circle, dark on the grey.
     const QObject* wheel = w->findChild<QObject*>(QStringLiteral("clDiameter"));

@@ -123,17 +123,10 @@ void QtGeoWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Circles first, then lines, as the elements were laid out.
-    const QList<DiagramElement*> elements =
-        findChildren<DiagramElement*>(Qt::FindDirectChildrenOnly);
-    for (const DiagramElement* e : elements) {
-        if (qobject_cast<const QtCircleShape*>(e))
-            e->paint(painter, kUserScale);
-    }
-    for (const DiagramElement* e : elements) {
-        if (qobject_cast<const QtLine*>(e))
-            e->paint(painter, kUserScale);
-    }
+    // In the diagram's table's order, as the elements were made: the page's side view paints
+    // them in the same order.
+    for (const DiagramElement* e : findChildren<DiagramElement*>(Qt::FindDirectChildrenOnly))
+        e->paint(painter, kUserScale);
 }
 
 } // namespace steer

@@ -10,7 +10,7 @@
 const { test, expect } = require('@playwright/test');
 const { BARS, openPage } = require('./lib/page');
 const { Desktop } = require('./lib/replay');
-const { controlsOf } = require('./lib/windows');
+const { TABLES, controlsOf } = require('./lib/windows');
 
 // Every control a pointer or a finger may take, from the windows' tables.
 const TARGET_KINDS = ['TextBox', 'ScrollBar', 'OptionButton', 'CommandButton'];
@@ -294,6 +294,18 @@ test.describe('layout', () => {
       clDiameter: ['rgb(0, 0, 0)', '2px', '', 'none'],
       clAxle: ['rgb(0, 0, 0)', '1px', '', 'rgb(0, 0, 0)'],
     });
+  });
+
+  // The side view's elements in the diagram's table's order, the order the desktop paints
+  // them in: the lines over the wheel and its axle.
+  test("the side view painted in the diagram's table's order", async ({ page }) => {
+    await openPage(page);
+    const painted = await page.evaluate(() =>
+      [...document.getElementById('diagram').children].map((e) => `${e.localName}#${e.id}`),
+    );
+    expect(painted).toEqual(
+      TABLES.diagram.map((d) => `${d.kind === 'line' ? 'line' : 'ellipse'}#${d.name}`),
+    );
   });
 
   // The window's colours, the boxes' and the theme colour the browser's bars take, in each scheme.

@@ -5,8 +5,9 @@
 // controls (kind, place in twips, caption, colour, type, the cell of the narrow layout), the
 // scroll bars' ranges and the boxes they control, the words (each control's accessible name,
 // description, tooltip and the box a unit label names), the tyre-size window's description,
-// the scales the page draws at, the part of the diagram the side view needs, and the viewport's
-// size below which the controls stand in rows. The page says what the desktop says, from the
+// the scales the page draws at, the part of the diagram the side view needs, the viewport's
+// size below which the controls stand in rows, the page's margin, frame and title bar, and the
+// diagram's lines and circle shapes in the order they are painted. The page says what the desktop says, from the
 // same code, without working it out each time it loads.
 
 #include "controltable.h"
@@ -86,12 +87,19 @@ const char* alignName(steer::forms::Align a)
     return "left";
 }
 
+// The page's own sizes around a window, which style.css draws with (the build writes them into
+// layout.css as custom properties): the page's margin above the windows and the frame's line
+// in CSS px, the title bar's height in twips.
+constexpr int kPageMarginPx = 16;
+constexpr int kFramePx = 1;
+constexpr int kTitleBarTwips = 360;
+
 // Where the main window in its own proportions stops fitting the viewport, in CSS px: below
 // either, the controls stand in the narrow grid's rows. Across, the client area at the page's
 // scale, its frame on both sides and room for a scroll bar beside it. Down, the page's top
 // margin, the frame and the title bar over the client area, down to its lowest control or the
 // bottom of the side view, whichever ends lower. Both rounded up to a whole ten px, which
-// leaves a few px to spare. The margin, frame and title bar are the page's own (style.css).
+// leaves a few px to spare.
 struct Breakpoints {
     int width;
     int height;
@@ -100,9 +108,6 @@ struct Breakpoints {
 Breakpoints mainWindowBreakpoints()
 {
     using namespace steer::forms;
-    constexpr double kFramePx = 1;
-    constexpr double kPageMarginPx = 16;
-    constexpr double kTitleBarTwips = 360;
     constexpr double kScrollBarPx = 17;
     auto upToTen = [](double px) { return static_cast<int>(std::ceil(px / 10)) * 10; };
     int lowest = 0;
@@ -245,6 +250,8 @@ int main()
     putRect(sideViewBounds());
     const Breakpoints rows = mainWindowBreakpoints();
     std::printf(",\n \"breakpoints\": {\"width\": %d, \"height\": %d}", rows.width, rows.height);
+    std::printf(",\n \"page\": {\"marginPx\": %d, \"framePx\": %d, \"titleBarTwips\": %d}",
+                kPageMarginPx, kFramePx, kTitleBarTwips);
     // The type sizes in twips, and the smallest a tyre-size box shrinks to, in CSS pixels.
     std::printf(",\n \"types\": {");
     for (TypeRole t : {TypeRole::Default, TypeRole::Option, TypeRole::Size, TypeRole::SizeButton})
@@ -254,10 +261,20 @@ int main()
     std::printf(",\n \"diagram\": [\n");
     for (std::size_t i = 0; i < kDiagramTable.size(); ++i) {
         const DiagramRow& d = kDiagramTable[i];
+        const Control* shape = window.control(std::string(d.name).c_str());
+        const char* kind = dynamic_cast<const Line*>(shape)          ? "line"
+                           : dynamic_cast<const CircleShape*>(shape) ? "circle"
+                                                                     : nullptr;
+        if (!kind) {
+            std::fprintf(stderr, "pagewords: the diagram's %.*s is no line or circle shape\n",
+                         static_cast<int>(d.name.size()), d.name.data());
+            std::exit(1);
+        }
         std::printf("  {\"name\": ");
         put(d.name);
-        std::printf(", \"colour\": \"%s\", \"dashed\": %s, \"width\": %d, \"filled\": %s}%s\n",
-                    colourName(d.colour), d.dash == Dash::Dashed ? "true" : "false", d.width,
+        std::printf(", \"kind\": \"%s\", \"colour\": \"%s\", \"dashed\": %s, \"width\": %d, "
+                    "\"filled\": %s}%s\n",
+                    kind, colourName(d.colour), d.dash == Dash::Dashed ? "true" : "false", d.width,
                     d.filled ? "true" : "false", i + 1 < kDiagramTable.size() ? "," : "");
     }
     std::printf(" ]");

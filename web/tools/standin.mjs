@@ -3,8 +3,10 @@
 
 // A stand-in for a page element, at build time: as much of the DOM as the page's faces use to
 // show a control's state (attributes, the properties that stand for them, the style, the text),
-// made from the element's tag as the page's HTML has it, and telling what was changed, for the
-// build to write into the page.
+// over an element of the page's tree (html.mjs), which the changes reach as they are made. Its
+// style goes apart, for the build to write into the style sheet.
+
+/** @typedef {import('./html.mjs').Node} Node */
 
 // The properties that stand for attributes; all but the value's (and the default value's, the
 // same attribute) are bare attributes.
@@ -15,33 +17,22 @@ const kReflected = {
   checked: 'checked',
   disabled: 'disabled',
 };
-const kBare = new Set(['readonly', 'checked', 'disabled']);
 
 export class StandIn {
-  // tag: the element's start tag; parent: the stand-in it is part of, for one without an id.
-  /**
-   * @param {string} tag
-   * @param {{ parent?: StandIn | null, className?: string, dataset?: Record<string, string> }} [options]
-   */
-  constructor(tag, { parent = null, className = '', dataset = {} } = {}) {
-    const found = /^<([a-zA-Z]+)/.exec(tag);
-    this.tagName = found ? found[1].toUpperCase() : 'DIV';
-    /** @type {Record<string, string>} */
-    this.attributes = {};
-    for (const [, name, value] of tag.matchAll(/\s([a-zA-Z-]+)(?:="([^"]*)")?/g))
-      this.attributes[name] = value ?? '';
-    if (className) this.attributes.class = className;
-    this.initial = { ...this.attributes };
+  // node: the element in the page's tree; parent: the stand-in it is part of, for a part made
+  // on the faces' ask, which has no place in the tree.
+  /** @param {Node} node @param {{ parent?: StandIn | null }} [options] */
+  constructor(node, { parent = null } = {}) {
+    this.node = node;
+    this.tagName = node.tag.toUpperCase();
+    this.attributes = node.attributes;
     this.parent = parent;
     /** @type {Record<string, StandIn>} */
     this.children = {};
-    this.dataset = dataset;
+    /** @type {Record<string, string>} */
+    this.dataset = {};
     /** @type {Record<string, string>} */
     this.style = {};
-    /** @type {string | null} */
-    this.text = null;
-    /** @type {{ dataset: Record<string, string> } | null} */
-    this.ownerSVGElement = null;
     const classes = () => (this.attributes.class ?? '').split(/\s+/).filter(Boolean);
     this.classList = {
       contains: (/** @type {string} */ name) => classes().includes(name),
@@ -93,7 +84,7 @@ export class StandIn {
 
   /** @param {string} text */
   set textContent(text) {
-    this.text = text;
+    this.node.children = [text];
   }
 
   // Selectors of one element: a tag, an attribute's value and classes.
@@ -117,7 +108,10 @@ export class StandIn {
   querySelector(selector) {
     const found = /^\.([a-z-]+)$/.exec(selector);
     if (!found) throw new Error(`the stand-in element knows no selector ${selector}`);
-    this.children[found[1]] ??= new StandIn('<div>', { parent: this, className: found[1] });
+    this.children[found[1]] ??= new StandIn(
+      { tag: 'div', attributes: { class: found[1] }, children: [], block: false },
+      { parent: this },
+    );
     return this.children[found[1]];
   }
 
@@ -130,18 +124,6 @@ export class StandIn {
   }
 
   addEventListener() {}
-
-  // The attributes changed from the tag's: a string, true for a bare one, false removed.
-  changedAttributes() {
-    /** @type {Record<string, string | boolean>} */
-    const changed = {};
-    for (const [name, value] of Object.entries(this.attributes)) {
-      if (this.initial[name] !== value) changed[name] = kBare.has(name) ? true : value;
-    }
-    for (const name of Object.keys(this.initial))
-      if (!(name in this.attributes)) changed[name] = false;
-    return changed;
-  }
 
   // Where the element stands in a style sheet.
   /** @returns {string} */

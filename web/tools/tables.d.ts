@@ -41,9 +41,10 @@ export interface ControlWords {
   labelFor: string;
 }
 
-/** A line or circle of the diagram, as it is drawn. */
+/** A line or circle shape of the diagram, as it is drawn; the rows in the order they are painted. */
 export interface DiagramRow {
   name: string;
+  kind: 'line' | 'circle';
   colour: string;
   dashed: boolean;
   width: number;
@@ -59,6 +60,8 @@ export interface Tables {
   sideView: [number, number, number, number];
   /** The viewport's size in CSS px below which the controls stand in the narrow grid's rows. */
   breakpoints: { width: number; height: number };
+  /** The page's margin above the windows and the frame's line, in CSS px; the title bar's height in twips. */
+  page: { marginPx: number; framePx: number; titleBarTwips: number };
   types: { default: number; option: number; size: number; 'size-button': number };
   smallestType: number;
   diagram: DiagramRow[];
