@@ -262,9 +262,9 @@ int main()
     for (std::size_t i = 0; i < kDiagramTable.size(); ++i) {
         const DiagramRow& d = kDiagramTable[i];
         const Control* shape = window.control(std::string(d.name).c_str());
-        const char* kind = dynamic_cast<const Line*>(shape)          ? "line"
-                           : dynamic_cast<const CircleShape*>(shape) ? "circle"
-                                                                     : nullptr;
+        const char* kind = controlAs<Line>(shape)          ? "line"
+                           : controlAs<CircleShape>(shape) ? "circle"
+                                                           : nullptr;
         if (!kind) {
             std::fprintf(stderr, "pagewords: the diagram's %.*s is no line or circle shape\n",
                          static_cast<int>(d.name.size()), d.name.data());
