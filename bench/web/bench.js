@@ -56,13 +56,13 @@ function files(dir) {
   });
 }
 
-// The page's own HTML with every script, module preload and the service worker's
+// The page's own HTML with every script, preload and prefetch and the service worker's
 // registration taken out, shown as the page shows it once ready.
 function referenceHtml() {
   const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   return html
     .replace(/<script\b[\s\S]*?<\/script>/gi, '')
-    .replace(/<link\b[^>]*rel="?(modulepreload|preload)"?[^>]*>/gi, '')
+    .replace(/<link\b[^>]*rel="?(modulepreload|preload|prefetch)"?[^>]*>/gi, '')
     .replace(/<html\b/i, '<html data-ready="1"');
 }
 

@@ -248,6 +248,8 @@ function head(tables) {
       type: 'application/wasm',
       crossorigin: true,
     }),
+    // The number data's worker, asked for with the rest, not only once the script has run.
+    link({ rel: 'prefetch', href: 'numbers.js' }),
     element('script', { type: 'module', src: 'main.js' }),
   ]);
 }
