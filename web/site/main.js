@@ -79,6 +79,20 @@ function showUnsupported() {
 // The rest of the work in a task of its own, after whatever the browser has waiting.
 const nextTask = () => new Promise((done) => setTimeout(done, 0));
 
+// The module started as soon as it is compiled, in a task of its own, while the number data
+// may still be on its way: the two wait on nothing of each other.
+const started = compiled.then(async (module) => {
+  await nextTask();
+  return createSteerwise({
+    instantiateWasm(imports, done) {
+      WebAssembly.instantiate(module, imports)
+        .then((instance) => done(instance, module))
+        .catch(showUnsupported);
+      return {};
+    },
+  });
+});
+
 async function start() {
   await numbersLoaded;
   await nextTask();
@@ -87,16 +101,7 @@ async function start() {
   if (localised('-0123456789.5', symbols) !== '-0123456789.5') page.play(localisedStart(symbols));
   // The start texts are in the language's own symbols and the user's actions are kept.
   performance.mark('steerwise-early');
-  const module = await compiled;
-  await nextTask();
-  const calculator = await createSteerwise({
-    instantiateWasm(imports, done) {
-      WebAssembly.instantiate(module, imports)
-        .then((instance) => done(instance, module))
-        .catch(showUnsupported);
-      return {};
-    },
-  });
+  const calculator = await started;
   await nextTask();
   // Tests that follow the handlers load the page with ?trace and read them here.
   if (new URLSearchParams(location.search).has('trace')) {
