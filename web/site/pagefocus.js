@@ -49,6 +49,9 @@ export class PageFocus {
     const el = /** @type {HTMLElement} */ (face.element);
     if (/** @type {HTMLElement} */ (el.closest('.frame')).hidden) return false;
     el.focus(this.quiet ? { preventScroll: true } : undefined);
+    // What the focus's own events sent (the box left taking its value in, the boxes written
+    // again) is shown before the text is selected: a text written after would lose it.
+    this.page.pending.flush();
     if (by !== 'code' && face instanceof TextBoxFace) face.element.select();
     return this.page.document.activeElement === el;
   }

@@ -8,10 +8,12 @@
 export const kLanguage = { lang: 'en', dir: 'ltr' };
 
 // The licence comment at the top of the page, as every source file carries it.
+// REUSE-IgnoreStart
 export const kLicence = [
   'SPDX-FileCopyrightText: 2026 The Steerwise developers',
   'SPDX-License-Identifier: MIT',
 ];
+// REUSE-IgnoreEnd
 
 // No inline script or style, nothing from elsewhere: the WebAssembly is compiled from the
 // page's own file.
